@@ -1,0 +1,39 @@
+# Two entry points for a fresh Debian 12 machine: `make run` and `make test`.
+# Both install what they need first and may be run again at any time.
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+CMAKE_GEN  := -G Ninja
+
+export LC_ALL := C
+
+.PHONY: run test deps build asan format clean
+
+run: build
+	@if [ -x $(BUILD)/bin/quendal ]; then exec $(BUILD)/bin/quendal; \
+	 else exec $(BUILD)/bin/quendal-bench; fi
+
+test: build asan
+	./scripts/check-format.sh
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L engine
+
+deps:
+	./scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The window-free parts once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan: deps
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
+	      -DQUENDAL_ENGINE_ONLY=ON -DQUENDAL_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)
