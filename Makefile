@@ -17,7 +17,7 @@ run: build
 test: build asan
 	./scripts/check-format.sh
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L engine
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 deps:
 	./scripts/install-deps.sh
@@ -29,7 +29,7 @@ build: deps
 # The window-free parts once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: deps
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
-	      -DQUENDAL_ENGINE_ONLY=ON -DQUENDAL_SANITIZE=ON
+	      -DQUENDAL_WINDOW=OFF -DQUENDAL_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 format:
