@@ -1,0 +1,248 @@
+#include "platform/profile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The file as lines without their terminators, and which terminator it used.
+struct ProfileText {
+    std::vector<std::string> lines;
+    bool crlf = false;
+};
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// The section a "[name]" line opens, or false when the line is no section header.
+bool SectionName(std::string_view line, std::string_view* name) {
+    line = Trim(line);
+    if (line.empty() || line.front() != '[') return false;
+    size_t close = line.find(']');
+    *name = Trim(line.substr(1, close == std::string_view::npos ? line.npos : close - 1));
+    return true;
+}
+
+// The key and value of a "key=value" line; comments (';') and other lines are none.
+bool KeyLine(std::string_view line, std::string_view* key, std::string_view* value) {
+    std::string_view t = Trim(line);
+    if (t.empty() || t.front() == ';' || t.front() == '[') return false;
+    size_t eq = t.find('=');
+    if (eq == std::string_view::npos) return false;
+    *key = Trim(t.substr(0, eq));
+    *value = Trim(t.substr(eq + 1));
+    return true;
+}
+
+std::string ProfilePath(const char* fileName) {
+    if (std::strchr(fileName, '/')) return fileName;
+    return ProfileDirectory() + "/" + fileName;
+}
+
+ProfileText ReadProfile(const std::string& path) {
+    ProfileText text;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    bool first = true;
+    while (std::getline(in, line)) {
+        if (first) text.crlf = !line.empty() && line.back() == '\r';
+        first = false;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        text.lines.push_back(std::move(line));
+    }
+    return text;
+}
+
+// Index range [begin, end) of the first section called `section`: `begin` is its
+// header line. begin == lines.size() when there is none.
+struct SectionSpan {
+    size_t begin, end;
+};
+
+SectionSpan FindSection(const ProfileText& text, std::string_view section) {
+    size_t n = text.lines.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::string_view name;
+        if (!SectionName(text.lines[i], &name) || !SameName(name, section)) continue;
+        size_t end = i + 1;
+        while (end < n && !SectionName(text.lines[end], &name)) ++end;
+        return {i, end};
+    }
+    return {n, n};
+}
+
+// Line index of the key inside the section, or span.end when it is missing.
+size_t FindKey(const ProfileText& text, SectionSpan span, std::string_view key) {
+    for (size_t i = span.begin + 1; i < span.end; ++i) {
+        std::string_view k, v;
+        if (KeyLine(text.lines[i], &k, &v) && SameName(k, key)) return i;
+    }
+    return span.end;
+}
+
+// The value of the key, or false when the file, section or key is missing.
+bool LookUp(const char* section, const char* key, const char* fileName, std::string* value) {
+    if (!section || !key || !fileName) return false;
+    ProfileText text = ReadProfile(ProfilePath(fileName));
+    SectionSpan span = FindSection(text, section);
+    if (span.begin == text.lines.size()) return false;
+    size_t at = FindKey(text, span, key);
+    if (at == span.end) return false;
+    std::string_view k, v;
+    KeyLine(text.lines[at], &k, &v);
+    value->assign(v);
+    return true;
+}
+
+bool MakeDirectories(const std::string& dir) {
+    for (size_t slash = 1; slash != std::string::npos; slash = dir.find('/', slash + 1)) {
+        std::string part = dir.substr(0, slash);
+        if (!part.empty() && mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    }
+    return mkdir(dir.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+    const char* p = data.data();
+    size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+// Writes the whole text to a new file beside `path` and renames it over `path`, so a
+// reader sees either the old file or the new one, never a part.
+bool ReplaceFile(const std::string& path, const ProfileText& text) {
+    std::string target = path;
+    if (char* real = realpath(path.c_str(), nullptr)) { // a linked profile stays linked
+        target = real;
+        std::free(real);
+    }
+    size_t slash = target.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !MakeDirectories(target.substr(0, slash)))
+        return false;
+
+    std::string data;
+    for (const std::string& line : text.lines) data += line + (text.crlf ? "\r\n" : "\n");
+
+    static unsigned counter = 0;
+    std::string temp =
+        target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct stat old;
+    if (stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
+    bool ok = WriteAll(fd, data) && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    if (ok && rename(temp.c_str(), target.c_str()) == 0) return true;
+    unlink(temp.c_str());
+    return false;
+}
+
+// Names and values that would break the line structure of the file are refused.
+bool FitsOnLine(const char* s, const char* alsoForbidden) {
+    return !s || (!std::strpbrk(s, "\r\n") && !std::strpbrk(s, alsoForbidden));
+}
+
+} // namespace
+
+std::string ProfileDirectory() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return std::string(config) + "/quendal";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/.config/quendal";
+}
+
+int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
+                         const char* fileName) {
+    std::string value;
+    if (!LookUp(section, key, fileName, &value)) return defaultValue;
+    const char* p = value.c_str();
+    bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    long long n = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) n = std::min<long long>(n * 10 + (*p - '0'), INT_MAX);
+    return int(negative ? -n : n);
+}
+
+int GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
+                            char* out, int size, const char* fileName) {
+    if (!out || size <= 0) return 0;
+    std::string value;
+    if (!LookUp(section, key, fileName, &value)) value = defaultValue ? defaultValue : "";
+    size_t n = std::min(value.size(), size_t(size - 1));
+    std::memcpy(out, value.data(), n);
+    out[n] = '\0';
+    return int(n);
+}
+
+int WritePrivateProfileString(const char* section, const char* key, const char* value,
+                              const char* fileName) {
+    if (!section || !fileName || !FitsOnLine(section, "]") || !FitsOnLine(key, "=") ||
+        !FitsOnLine(value, ""))
+        return 0;
+    std::string path = ProfilePath(fileName);
+    ProfileText text = ReadProfile(path);
+    SectionSpan span = FindSection(text, section);
+    bool haveSection = span.begin < text.lines.size();
+    auto& lines = text.lines;
+
+    if (!key) { // remove the section
+        if (!haveSection) return 1;
+        lines.erase(lines.begin() + long(span.begin), lines.begin() + long(span.end));
+        return ReplaceFile(path, text) ? 1 : 0;
+    }
+    size_t at = haveSection ? FindKey(text, span, key) : lines.size();
+    bool haveKey = haveSection && at < span.end;
+    if (!value) { // remove the key
+        if (!haveKey) return 1;
+        lines.erase(lines.begin() + long(at));
+        return ReplaceFile(path, text) ? 1 : 0;
+    }
+
+    std::string line = std::string(key) + "=" + value;
+    if (haveKey) {
+        lines[at] = line;
+    } else if (haveSection) {
+        // After the section's last key, so blank lines and comments before the next
+        // section stay where they are.
+        size_t after = span.begin + 1;
+        for (size_t i = span.begin + 1; i < span.end; ++i) {
+            std::string_view k, v;
+            if (KeyLine(lines[i], &k, &v)) after = i + 1;
+        }
+        lines.insert(lines.begin() + long(after), line);
+    } else {
+        if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+        lines.push_back("[" + std::string(section) + "]");
+        lines.push_back(line);
+    }
+    return ReplaceFile(path, text) ? 1 : 0;
+}
