@@ -138,6 +138,65 @@ def make_pieces(pieces_dir, out_dir):
                                     piece_bitmap(image, silhouette), PALETTE)
 
 
+# ---------------------------------------------------------------- window pattern, cursor, icon
+
+# The window background between the board and the panel: light grey, with a
+# small raised stud (white lit edge, dark grey shadow) on a half-drop grid.
+# Digits are palette indices: 7 light grey, 8 dark grey, f white.
+BKBRUSH = [
+    "77777777",
+    "7ff77777",
+    "7f787777",
+    "77887777",
+    "77777777",
+    "77777ff7",
+    "77777f78",
+    "77777788",
+]
+
+
+def make_brush(out_dir):
+    rows = [[int(c, 16) for c in line] for line in BKBRUSH]
+    pngio.write_palette(os.path.join(out_dir, "BKBrushBmp.png"), rows, PALETTE)
+    doubled = [[v for v in row for _ in (0, 1)] for row in rows for _ in (0, 1)]
+    pngio.write_palette(os.path.join(out_dir, "BKBrushBmp@2x.png"), doubled, PALETTE)
+
+
+HAND_HOTSPOT = (13, 1)  # the fingertip, in the 32 x 32 drawing
+
+
+def crisp_cursor(image):
+    """Black and white pixels, fully opaque or fully clear, as cursors are."""
+    rows = []
+    for row in image.rows:
+        out = []
+        for r, g, b, a in row:
+            if a < ALPHA_INSIDE:
+                out.append((0, 0, 0, 0))
+            else:
+                out.append((0, 0, 0, 255) if r + g + b < 3 * 128 else (255, 255, 255, 255))
+        rows.append(out)
+    return rows
+
+
+def make_cursor(out_dir):
+    svg = os.path.join(HERE, "hand.svg")
+    for suffix, scale in (("", 1), ("@2x", 2)):
+        image = rasterise(svg, HAND_SIZE * scale)
+        pngio.write_rgba(os.path.join(out_dir, "Hand%s.png" % suffix), crisp_cursor(image))
+    with open(os.path.join(out_dir, "Hand.hotspot"), "w") as f:
+        f.write("%d %d\n" % HAND_HOTSPOT)
+
+
+def make_icons(out_dir):
+    svg = os.path.join(out_dir, "quendal.svg")
+    for size in ICON_SIZES:
+        image = rasterise(svg, size)
+        pngio.write_rgba(os.path.join(out_dir, "quendal-%d.png" % size), image.rows)
+        if size == 32:
+            pngio.write_rgba(os.path.join(out_dir, "ChessIcon.png"), image.rows)
+
+
 # ---------------------------------------------------------------- reading back
 
 
@@ -289,10 +348,52 @@ def check_pieces(problems, root):
             check_piece(problems, names[2], imgs[2], list(zip(names[:2], imgs[:2])))
 
 
+def check_brush(problems, root):
+    bitmaps = os.path.join(root, "resources", "bitmaps")
+    small = pngio.read(os.path.join(bitmaps, "BKBrushBmp.png"))
+    big = pngio.read(os.path.join(bitmaps, "BKBrushBmp@2x.png"))
+    if check_size(problems, "BKBrushBmp", small, 8, 8):
+        check_palette(problems, "BKBrushBmp", small)
+        if check_size(problems, "BKBrushBmp@2x", big, 16, 16) and any(
+                big.pixel(x, y) != small.pixel(x // 2, y // 2) for y in range(16) for x in range(16)):
+            problems.append("BKBrushBmp@2x: not the 8 x 8 pattern doubled")
+
+
+def check_cursor(problems, root):
+    cursors = os.path.join(root, "resources", "cursors")
+    with open(os.path.join(cursors, "Hand.hotspot")) as f:
+        fields = f.read().split()
+    if len(fields) != 2 or not all(v.isdigit() for v in fields):
+        problems.append("Hand.hotspot: wanted one line \"x y\"")
+        return
+    hx, hy = int(fields[0]), int(fields[1])
+    for suffix, scale in (("", 1), ("@2x", 2)):
+        name = "Hand" + suffix
+        image = pngio.read(os.path.join(cursors, name + ".png"))
+        size = HAND_SIZE * scale
+        if not check_size(problems, name, image, size, size):
+            continue
+        allowed = {(0, 0, 0, 0), (0, 0, 0, 255), (255, 255, 255, 255)}
+        if any(px not in allowed for row in image.rows for px in row):
+            problems.append("%s: pixels other than opaque black, opaque white and clear" % name)
+        if not (0 <= hx < HAND_SIZE and 0 <= hy < HAND_SIZE) or \
+                image.pixel(hx * scale, hy * scale)[3] == 0:
+            problems.append("%s: hotspot (%d, %d) is not on the drawing" % (name, hx, hy))
+
+
+def check_icons(problems, root):
+    icons = os.path.join(root, "resources", "icons")
+    for name, size in [("ChessIcon", 32)] + [("quendal-%d" % n, n) for n in ICON_SIZES]:
+        check_size(problems, name, pngio.read(os.path.join(icons, name + ".png")), size, size)
+
+
 def check_all(root):
     problems = []
     try:
         check_pieces(problems, root)
+        check_brush(problems, root)
+        check_cursor(problems, root)
+        check_icons(problems, root)
     except (OSError, ValueError) as e:
         problems.append(str(e))
     return problems
@@ -330,6 +431,9 @@ def make_all(root, pieces_dir):
     for sub in ("bitmaps", "cursors", "icons"):
         os.makedirs(os.path.join(res, sub), exist_ok=True)
     make_pieces(pieces_dir, os.path.join(res, "bitmaps"))
+    make_brush(os.path.join(res, "bitmaps"))
+    make_cursor(os.path.join(res, "cursors"))
+    make_icons(os.path.join(res, "icons"))
 
 
 if __name__ == "__main__":
