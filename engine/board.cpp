@@ -1,0 +1,141 @@
+#include "engine/board.h"
+
+#include <utility>
+
+#include "engine/consistency.h"
+
+BOARDTYPE Board[BOARDSIZE];
+PIECETAB PieceTab[2][PIECETABSIZE];
+int16_t OfficerNo[2], PawnNo[2];
+MOVETYPE movetemp[MOVTABLAST - MOVTABFIRST + 1];
+DEPTHTYPE Depth = -1;
+COLORTYPE Player = white, Opponent = black;
+int16_t PieceValue[7] = {0, 4096, 2304, 1216, 768, 768, 256};
+
+void ClearBoard() {
+    for (BOARDTYPE& sq : Board) {
+        sq.piece = empty;
+        sq.color = white;
+    }
+}
+
+void ClearIndex() {
+    for (BOARDTYPE& sq : Board) sq.index = NOINDEX;
+    for (int c = white; c <= black; c++) {
+        for (PIECETAB& entry : PieceTab[c]) entry.ipiece = empty;
+        OfficerNo[c] = -1;
+        PawnNo[c] = -1;
+    }
+}
+
+// The squares in the order CalcPieceTab visits them: each square of files a-d paired
+// with its point reflection (a1 h8 a2 h7 ... a8 h1 b1 g8 ... d8 e1). It fixes the order
+// of like pieces in the lists and so the generators' move order.
+static int NextSquare(int s) {
+    s ^= 0x77;
+    if ((s & 4) == 0) s = s < 0x70 ? s + 0x10 : (s + 0x11) & 0x73;
+    return s;
+}
+
+void CalcPieceTab() {
+    ClearIndex();
+    for (int kind = king; kind <= pawn; kind++) {
+        if (kind == pawn) {
+            OfficerNo[white] = PawnNo[white];
+            OfficerNo[black] = PawnNo[black];
+        }
+        int s = 0;
+        do {
+            BOARDTYPE& sq = Board[s];
+            if (sq.piece == kind) {
+                int16_t idx = ++PawnNo[sq.color];
+                PieceTab[sq.color][idx] = {SQUARETYPE(s), PIECETYPE(kind)};
+                sq.index = idx;
+            }
+            s = NextSquare(s);
+        } while (s != 0);
+    }
+}
+
+void GenCastSquare(SQUARETYPE new1, SQUARETYPE& castsquare, SQUARETYPE& cornersquare) {
+    if ((new1 & 7) >= 4) {
+        castsquare = new1 - 1;
+        cornersquare = new1 + 1;
+    } else {
+        castsquare = new1 + 1;
+        cornersquare = new1 - 2;
+    }
+}
+
+// The list entry of the piece whose record stands on square s.
+static inline PIECETAB& EntryOf(int s) {
+    return PieceTab[Board[s].color][Board[s].index];
+}
+
+// Records are exchanged whole, never cleared: a captured piece's record keeps its colour
+// and index on the square the capturer left, which is all a take-back needs.
+static void MakeMove(const MOVETYPE& m) {
+    if (m.content != empty) {
+        Board[m.new1].piece = empty;
+        EntryOf(m.new1).ipiece = empty;
+    }
+    std::swap(Board[m.new1], Board[m.old]);
+    EntryOf(m.new1).isquare = m.new1;
+    if (m.spe == 0) return;
+    if (m.movpiece == king) {
+        SQUARETYPE castsquare, cornersquare;
+        GenCastSquare(m.new1, castsquare, cornersquare);
+        std::swap(Board[castsquare], Board[cornersquare]);
+        EntryOf(castsquare).isquare = castsquare;
+    } else if (m.movpiece == pawn) {
+        int epsquare = (m.new1 & 7) + (m.old & 0x70);
+        Board[epsquare].piece = empty;
+        EntryOf(epsquare).ipiece = empty;
+    } else {
+        BOARDTYPE& sq = Board[m.new1];
+        sq.piece = m.movpiece;
+        EntryOf(m.new1).ipiece = m.movpiece;
+        if (OfficerNo[sq.color] < sq.index) OfficerNo[sq.color] = sq.index;
+    }
+}
+
+static void TakeBack(const MOVETYPE& m) {
+    std::swap(Board[m.old], Board[m.new1]);
+    EntryOf(m.old).isquare = m.old;
+    if (m.content != empty) {
+        BOARDTYPE& sq = Board[m.new1];
+        PIECETAB& entry = PieceTab[Opponent][sq.index];
+        entry.ipiece = m.content;
+        sq.piece = m.content;
+        sq.color = Opponent;
+        entry.isquare = m.new1;
+    }
+    if (m.spe == 0) return;
+    if (m.movpiece == king) {
+        SQUARETYPE castsquare, cornersquare;
+        GenCastSquare(m.new1, castsquare, cornersquare);
+        std::swap(Board[cornersquare], Board[castsquare]);
+        EntryOf(cornersquare).isquare = cornersquare;
+    } else if (m.movpiece == pawn) {
+        int epsquare = (m.new1 & 7) + (m.old & 0x70);
+        BOARDTYPE& sq = Board[epsquare];
+        PIECETAB& entry = PieceTab[Opponent][sq.index];
+        entry.ipiece = pawn;
+        sq.piece = pawn;
+        sq.color = Opponent;
+        entry.isquare = SQUARETYPE(epsquare);
+    } else {
+        BOARDTYPE& sq = Board[m.old];
+        sq.piece = pawn;
+        EntryOf(m.old).ipiece = pawn;
+        if (OfficerNo[sq.color] < sq.index) OfficerNo[sq.color] = sq.index;
+    }
+}
+
+void Perform(const MOVETYPE& move, int16_t resetmove) {
+    if (resetmove)
+        TakeBack(move);
+    else
+        MakeMove(move);
+    QDL_ASSERT_CONSISTENT();
+}

@@ -1,0 +1,28 @@
+// The board model's operations: clearing the board, rebuilding the piece lists, and
+// making and taking back moves. The data itself is declared in qdldefs.h.
+#pragma once
+
+#include "engine/qdldefs.h"
+
+// Empties every square (piece empty, colour white); index and attacked stay.
+void ClearBoard();
+// Sets every square's index to 16, every list entry to empty, OfficerNo/PawnNo to -1.
+void ClearIndex();
+// Rebuilds PieceTab, OfficerNo, PawnNo and the indexes from Board's pieces and colours.
+// Must follow any direct change of Board.
+void CalcPieceTab();
+// Makes the move (resetmove 0) or takes it back (resetmove nonzero). Player is the side
+// making the move in both cases; Opponent the side whose piece is captured. Checks nothing.
+void Perform(const MOVETYPE& move, int16_t resetmove);
+// The rook's squares of a castling move whose king lands on new1.
+void GenCastSquare(SQUARETYPE new1, SQUARETYPE& castsquare, SQUARETYPE& cornersquare);
+// 1 when all five fields of the two moves are equal.
+inline int16_t EqMove(const MOVETYPE& a, const MOVETYPE& b) {
+    return a.movpiece == b.movpiece && a.new1 == b.new1 && a.old == b.old &&
+           a.content == b.content && a.spe == b.spe;
+}
+// Puts one piece on a square (piece and colour only; CalcPieceTab follows).
+inline void InsertPiece(PIECETYPE p, COLORTYPE c, int sq) {
+    Board[sq].piece = p;
+    Board[sq].color = c;
+}

@@ -1,0 +1,211 @@
+#include "engine/fen.h"
+
+#include <cstring>
+
+#include "engine/board.h"
+#include "engine/movgen.h"
+
+namespace {
+
+struct SavedPosition {
+    BOARDTYPE board[BOARDSIZE];
+    PIECETAB pieces[2][PIECETABSIZE];
+    int16_t officers[2], pawns[2];
+    MOVETYPE history[MOVTABLAST - MOVTABFIRST + 1];
+    DEPTHTYPE depth;
+    COLORTYPE player, opponent, programcolor;
+
+    void Save() {
+        std::memcpy(board, Board, sizeof board);
+        std::memcpy(pieces, PieceTab, sizeof pieces);
+        std::memcpy(officers, OfficerNo, sizeof officers);
+        std::memcpy(pawns, PawnNo, sizeof pawns);
+        std::memcpy(history, movetemp, sizeof history);
+        depth = Depth;
+        player = Player;
+        opponent = Opponent;
+        programcolor = ProgramColor;
+    }
+    void Restore() const {
+        std::memcpy(Board, board, sizeof board);
+        std::memcpy(PieceTab, pieces, sizeof pieces);
+        std::memcpy(OfficerNo, officers, sizeof officers);
+        std::memcpy(PawnNo, pawns, sizeof pawns);
+        std::memcpy(movetemp, history, sizeof history);
+        Depth = depth;
+        Player = player;
+        Opponent = opponent;
+        ProgramColor = programcolor;
+    }
+};
+
+struct Placement {
+    PIECETYPE piece[64] = {};
+    COLORTYPE color[64] = {};
+};
+
+bool Fail(std::string* error, const std::string& text) {
+    if (error) *error = text;
+    return false;
+}
+
+PIECETYPE PieceOfLetter(char c) {
+    switch (c | 0x20) {
+        case 'k': return king;
+        case 'q': return queen;
+        case 'r': return rook;
+        case 'b': return bishop;
+        case 'n': return knight;
+        case 'p': return pawn;
+        default: return empty;
+    }
+}
+
+// Ranks 8 to 1, separated by '/'; digits count empty squares.
+bool ParsePlacement(std::string_view text, Placement& out, std::string* error) {
+    int rank = 7, file = 0;
+    for (char c : text) {
+        if (c == '/') {
+            if (file != 8 || rank == 0) return Fail(error, "FEN: a rank does not have 8 squares");
+            rank--;
+            file = 0;
+        } else if (c >= '1' && c <= '8') {
+            file += c - '0';
+            if (file > 8) return Fail(error, "FEN: a rank has more than 8 squares");
+        } else {
+            PIECETYPE p = PieceOfLetter(c);
+            if (p == empty)
+                return Fail(error, std::string("FEN: unknown piece letter '") + c + "'");
+            if (file >= 8) return Fail(error, "FEN: a rank has more than 8 squares");
+            out.piece[rank * 8 + file] = p;
+            out.color[rank * 8 + file] = (c >= 'a') ? black : white;
+            file++;
+        }
+    }
+    if (rank != 0 || file != 8) return Fail(error, "FEN: the placement does not have 8 full ranks");
+    return true;
+}
+
+bool CountPieces(const Placement& pl, std::string* error) {
+    int pieces[2] = {0, 0}, kings[2] = {0, 0};
+    for (int i = 0; i < 64; i++) {
+        if (pl.piece[i] == empty) continue;
+        pieces[pl.color[i]]++;
+        if (pl.piece[i] == king) kings[pl.color[i]]++;
+    }
+    for (int c = white; c <= black; c++) {
+        const char* side = c == white ? "White" : "Black";
+        if (pieces[c] > PIECETABSIZE)
+            return Fail(error, std::string(side) + " has more than 16 pieces");
+        if (kings[c] != 1)
+            return Fail(error, std::string(side) + " does not have exactly one king");
+    }
+    return true;
+}
+
+std::string_view NextField(std::string_view& rest) {
+    size_t start = rest.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        rest = {};
+        return {};
+    }
+    rest.remove_prefix(start);
+    size_t end = rest.find(' ');
+    std::string_view field = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
+    return field;
+}
+
+bool IsNumber(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// A history entry that ends every reversible stretch and names a square as "moved":
+// a king entry with a pawn as content is irreversible for every rule.
+MOVETYPE MarkMoved(int square) {
+    return {SQUARETYPE(square), SQUARETYPE(square), 0, king, pawn};
+}
+
+} // namespace
+
+bool ReadFen(std::string_view fen, std::string* error) {
+    std::string_view rest = fen;
+    std::string_view placement = NextField(rest);
+    std::string_view side = NextField(rest);
+    std::string_view castling = NextField(rest);
+    std::string_view passant = NextField(rest);
+    std::string_view halfmove = NextField(rest);
+    std::string_view fullmove = NextField(rest);
+    if (placement.empty() || side.empty())
+        return Fail(error, "FEN: placement and side to move are needed");
+    if (!NextField(rest).empty()) return Fail(error, "FEN: too many fields");
+    if (side != "w" && side != "b") return Fail(error, "FEN: the side to move must be 'w' or 'b'");
+    if ((!halfmove.empty() && !IsNumber(halfmove)) || (!fullmove.empty() && !IsNumber(fullmove)))
+        return Fail(error, "FEN: the move numbers must be numbers");
+
+    Placement pl;
+    if (!ParsePlacement(placement, pl, error) || !CountPieces(pl, error)) return false;
+    COLORTYPE mover = side == "w" ? white : black;
+
+    bool rights[2][2] = {}; // [colour][long, short]
+    if (!castling.empty() && castling != "-") {
+        for (char c : castling) {
+            switch (c) {
+                case 'K': rights[white][1] = true; break;
+                case 'Q': rights[white][0] = true; break;
+                case 'k': rights[black][1] = true; break;
+                case 'q': rights[black][0] = true; break;
+                default:
+                    return Fail(error, std::string("FEN: unknown castling letter '") + c + "'");
+            }
+        }
+    }
+
+    auto at = [&](int sq) { return pl.piece[(sq >> 4) * 8 + (sq & 7)]; };
+    auto colorat = [&](int sq) { return pl.color[(sq >> 4) * 8 + (sq & 7)]; };
+
+    MOVETYPE last = {8, 8, 0, king, pawn}; // a neutral irreversible entry off the board
+    if (!passant.empty() && passant != "-") {
+        if (passant.size() != 2 || passant[0] < 'a' || passant[0] > 'h' ||
+            passant[1] != (mover == white ? '6' : '3'))
+            return Fail(error, "FEN: bad en passant square");
+        int ep = (passant[1] - '1') * 16 + (passant[0] - 'a');
+        int to = ep - PawnDir[mover], from = ep + PawnDir[mover];
+        COLORTYPE other = COLORTYPE(1 - mover);
+        if (at(to) != pawn || colorat(to) != other || at(ep) != empty || at(from) != empty)
+            return Fail(error, "FEN: no pawn has just passed the en passant square");
+        last = {SQUARETYPE(to), SQUARETYPE(from), 0, pawn, empty};
+    }
+
+    SavedPosition saved;
+    saved.Save();
+    ClearBoard();
+    for (int i = 0; i < 64; i++)
+        if (pl.piece[i] != empty) InsertPiece(pl.piece[i], pl.color[i], (i / 8) * 16 + i % 8);
+    CalcPieceTab();
+    Player = mover;
+    Opponent = COLORTYPE(1 - mover);
+    ProgramColor = Player;
+    if (Attacks(Player, PieceTab[Opponent][0].isquare)) {
+        saved.Restore();
+        return Fail(error, "The side not to move is in check");
+    }
+
+    for (MOVETYPE& m : movetemp) m = ZeroMove;
+    Depth = -1;
+    int slot = -1;
+    MovTab[slot--] = last;
+    for (int c = white; c <= black; c++) {
+        int r = c == white ? 0 : 0x70;
+        if (Board[r + 4].piece != king || Board[r + 4].color != c) continue;
+        for (int dir = 0; dir < 2; dir++) {
+            int corner = r + (dir == 0 ? 0 : 7);
+            bool rookthere = Board[corner].piece == rook && Board[corner].color == c;
+            if (rookthere && !rights[c][dir]) MovTab[slot--] = MarkMoved(corner);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,84 @@
+// Attacks, check and the history rules (castling rights, fifty moves, repetition), and
+// the game-level move generator with its possibility test KillMovGen.
+#pragma once
+
+#include "engine/qdldefs.h"
+
+// ---------------------------------------------------------------------------------------
+// Attack table and rules.
+// ---------------------------------------------------------------------------------------
+// One entry of the attack table, read with the difference target - attacker.
+struct ATTACKTABTYPE {
+    SETOFPIECE pieceset; // kinds (BitTab bits) that reach a square at this difference
+    int16_t direction;   // the step from attacker to target; 0 where pieceset is empty
+};
+// A castling move by the king's squares.
+struct CASTMOVETYPE {
+    SQUARETYPE castnew; // the king's destination
+    SQUARETYPE castold; // the king's origin
+};
+
+// One bit per kind, by PIECETYPE; the pawn bit never occurs in the attack table.
+inline constexpr SETOFPIECE BitTab[7] = {0, 1, 2, 4, 8, 16, 32};
+// The castling moves by colour, then long (0) and short (1).
+inline constexpr CASTMOVETYPE CastMove[2][2] = {{{0x02, 0x04}, {0x06, 0x04}},
+                                                {{0x72, 0x74}, {0x76, 0x74}}};
+// Storage of AttackTab: 240 entries. Filled before main and again by CalcAttackTab.
+extern ATTACKTABTYPE attack[240];
+// The attack table, valid indices -120 to 119 (target square - attacker square).
+inline constexpr ATTACKTABTYPE* AttackTab = attack + 120;
+
+// Fills the attack table (it is already filled at start; calling again is harmless).
+void CalcAttackTab();
+// 1 when a piece of kind apiece and colour acolor on asquare attacks square; sliding
+// pieces only through empty squares, whatever stands on square itself.
+int16_t PieceAttacks(PIECETYPE apiece, COLORTYPE acolor, SQUARETYPE asquare, SQUARETYPE square);
+// 1 when a pawn of colour acolor attacks square.
+int16_t PawnAttacks(COLORTYPE acolor, SQUARETYPE square);
+// 1 when any piece of colour acolor attacks square.
+int16_t Attacks(COLORTYPE acolor, SQUARETYPE square);
+// 1 when square holds inpiece of incolor and no recorded move has landed on it.
+int16_t Check(SQUARETYPE square, PIECETYPE inpiece, COLORTYPE incolor);
+// The castlings (sum of lng and shrt) the history still allows incolor.
+void CalcCastling(COLORTYPE incolor, CASTDIRTYPE& cast);
+// Consecutive reversible moves ending with MovTab[Depth].
+FIFTYTYPE FiftyMoveCnt();
+// How often the position after MovTab[Depth] has occurred (1 = first time); with
+// immediate nonzero only the position four plies back is compared.
+REPEATTYPE Repetition(int16_t immediate);
+// 1 when the move leaves the mover's king attacked: makes it, asks Attacks, takes it back.
+// Player is the mover. The legality test of move entry, the book and perft.
+int16_t IllegalMove(const MOVETYPE& move);
+
+// ---------------------------------------------------------------------------------------
+// Game-level generator.
+// ---------------------------------------------------------------------------------------
+// Room for every position: at most 15 officers with 27 targets each, a king with 8 steps
+// and 2 castlings, and 2 en passant captures make 417 moves, so no list is ever cut short.
+inline constexpr int MAXMOVES = 420;
+
+// The move list: entries 1 to BufCount hold moves, entry 0 is unused. InitMovGen.
+extern MOVETYPE Buffer[MAXMOVES + 1];
+// Number of moves in the list / handed out so far. InitMovGen, MovGen.
+extern int16_t BufCount, BufPnt;
+// The move being built by the generators; after MovGen, the move handed out. Scratch.
+extern MOVETYPE Next;
+
+// Lists every move of Player (own king safety not tested, except for castling):
+// captures by victim, castling, other moves pawns first, en passant.
+void InitMovGen();
+// Hands out the next move of the list in Next, or ZeroMove when the list is exhausted.
+void MovGen();
+// 1 when move can be played by Player in the current position (castling fully tested).
+int16_t KillMovGen(const MOVETYPE& move);
+// Appends Next to the list.
+void Generate();
+// Appends Next four times as promotions: queen, rook, bishop, knight.
+void PawnPromotionGen();
+// Appends every capture by Player of the piece on Next.new1.
+void CapMovGen();
+// Appends every non-capturing move of the piece on Next.old (no castling).
+void NonCapMovGen();
+// The same list as InitMovGen, into list[1..answer] (list holds MAXMOVES + 1 moves);
+// Buffer, BufCount and BufPnt are left alone. For perft and tools.
+int16_t ListMoves(MOVETYPE* list);
