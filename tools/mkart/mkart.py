@@ -17,12 +17,13 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 import pngio  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-DEFAULT_PIECES = "/work/shared/data/pieces"
+# The shared data directory sits beside the checkout.
+DEFAULT_PIECES = os.path.normpath(os.path.join(DEFAULT_ROOT, "..", "shared", "data", "pieces"))
 
 # The standard 16-colour palette, in the usual index order; index 0 is black.
 PALETTE = [
@@ -57,8 +58,11 @@ class ArtError(Exception):
 
 def svg_size(path):
     with open(path, encoding="utf-8", errors="replace") as f:
-        text = f.read(4096)
-    root = re.search(r"<svg\b[^>]*>", text, re.S).group(0)
+        text = f.read()
+    found = re.search(r"<svg\b[^>]*>", text, re.S)
+    if not found:
+        raise ArtError("%s: no <svg> element" % path)
+    root = found.group(0)
     view = re.search(r'viewBox="\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([-\d.eE]+)"', root)
     if view:
         return float(view.group(3)), float(view.group(4))
@@ -418,7 +422,7 @@ def main(argv):
         if not args.check:
             make_all(args.root, args.pieces)
         problems = check_all(args.root)
-    except ArtError as e:
+    except (ArtError, OSError, ValueError, subprocess.CalledProcessError) as e:
         print("mkart: %s" % e, file=sys.stderr)
         return 1
     for p in problems:
