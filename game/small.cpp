@@ -1,0 +1,48 @@
+#include "game/small.h"
+
+#include "engine/board.h"
+
+MOVETYPE KeyMove = ZeroMove;
+
+void ResetMoves() {
+    Depth = -1;
+    MovTab[-1] = ZeroMove;
+}
+
+static void SwapSides() {
+    COLORTYPE mover = Player;
+    Player = Opponent;
+    Opponent = mover;
+    ProgramColor = Player;
+}
+
+void MakeMove(MOVETYPE* move) {
+    Depth++;
+    MoveNo++;
+    Perform(*move, 0);
+    SwapSides();
+}
+
+void TakeBackMove(MOVETYPE* move) {
+    SwapSides();
+    Perform(*move, 1);
+    MoveNo--;
+    Depth--;
+}
+
+void AdjustMoves() {
+    // Walk down so that every slot is read before it is overwritten.
+    for (int i = Depth; i >= MOVTABFIRST; i--) MovTab[i - Depth - 1] = MovTab[i];
+    Depth = -1;
+}
+
+void StoreMoves() {
+    Depth--;
+    for (int i = MOVTABFIRST; i <= Depth; i++) MovTab[i] = MovTab[i + 1];
+    MovTab[MOVTABFIRST] = ZeroMove;
+}
+
+void ClearHint() {
+    HintLine[0] = ZeroMove;
+    HintEvalu = 0;
+}
