@@ -1,0 +1,42 @@
+// The application: starts the window system, makes the main window and runs the loop.
+//
+//   class TQdl : public Application {
+//       void InitMainWindow() override { MainWindow = new TQdlWindow(nullptr, "..."); }
+//   };
+//   int main(int argc, char** argv) { TQdl app("QdlApp", argc, argv); return app.Run(); }
+#pragma once
+
+#include "platform/messages.h"
+
+#include <string>
+
+// Starts the window system once (Qt, the screen font); later calls do nothing. Every
+// function of the layer calls it when needed, so tests need not.
+void InitPlatform(int argc, char** argv);
+void InitPlatform();
+
+// TRUE on a platform without a screen (QT_QPA_PLATFORM=offscreen): tests.
+BOOL IsOffscreenPlatform();
+
+class Application {
+public:
+    Application(const char* name, int argc, char** argv);
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // InitInstance, then the message loop (get, translate accelerators of
+    // `AcceleratorTable` for the main window, translate, dispatch) until the main window
+    // is destroyed. Answers the exit code; the main window object is deleted.
+    int Run();
+
+    // Default: InitMainWindow, then Create and show MainWindow.
+    virtual void InitInstance();
+    // Must set MainWindow (a window without parent).
+    virtual void InitMainWindow() = 0;
+
+    std::string Name;
+    Window* MainWindow = nullptr;
+    HACCEL AcceleratorTable = nullptr;
+    int Status = 0;
+};
