@@ -52,3 +52,37 @@ struct Snapshot {
         return pawns[0] == PawnNo[0] && pawns[1] == PawnNo[1];
     }
 };
+
+// Plays a move as the game record does: made, sides swapped, the history shifted down so
+// the move lands in MovTab[-1]; Depth stays -1.
+inline void GameMove(const MOVETYPE& m) {
+    Perform(m, 0);
+    COLORTYPE c = Player;
+    Player = Opponent;
+    Opponent = c;
+    std::memmove(movetemp, movetemp + 1, sizeof(MOVETYPE) * (MOVTABLAST - MOVTABFIRST));
+    MovTab[MOVTABFIRST] = ZeroMove;
+    MovTab[-1] = m;
+}
+
+// Plays moves given as "g1f3 g8f6 ..." (quiet moves and captures; no special moves).
+inline void GameMoves(const char* text) {
+    for (const char* p = text; *p;) {
+        while (*p == ' ') p++;
+        if (!*p) break;
+        char from[3] = {p[0], p[1], 0}, to[3] = {p[2], p[3], 0};
+        p += 4;
+        MOVETYPE m = {Sq(to), Sq(from), 0, Board[Sq(from)].piece, Board[Sq(to)].piece};
+        GameMove(m);
+    }
+}
+
+// The notation of a move as from-to text, "e2e4".
+inline std::string Coord(const MOVETYPE& m) {
+    std::string s;
+    for (int sq : {int(m.old), int(m.new1)}) {
+        s += char('a' + (sq & 7));
+        s += char('1' + (sq >> 4));
+    }
+    return s;
+}
