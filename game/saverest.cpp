@@ -1,0 +1,265 @@
+#include "game/saverest.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "display/display.h"
+#include "engine/qdldefs.h"
+#include "game/talk.h"
+#include "platform/msgbox.h"
+#include "platform/translate.h"
+#include "platform/window.h"
+
+// Offsets of the header fields.
+enum : int {
+    OFS_PLAYER = 0,
+    OFS_OPPONENT = 2,
+    OFS_PROGRAMCOLOR = 4,
+    OFS_TURNED = 6,
+    OFS_MULTIMOVE = 8,
+    OFS_AUTOPLAY = 10,
+    OFS_SINGLESTEP = 12,
+    OFS_LEVEL = 14,
+    OFS_AVERAGETIME = 16,
+    OFS_MAXLEVEL = 24,
+    OFS_MOVENO = 26,
+    OFS_CHESSCLOCK = 28,
+    OFS_BLACKTIME = 36,
+    OFS_WHITETIME = 44,
+    OFS_PIECEVALUE = 52,
+};
+static constexpr int BOARDENTRYSIZE = 7;
+
+// ---------------------------------------------------------------------------------------
+// Little-endian fields.
+// ---------------------------------------------------------------------------------------
+static void Put16(SAVEBYTES& b, int at, int value) {
+    b[at] = uint8_t(value & 0xFF);
+    b[at + 1] = uint8_t((value >> 8) & 0xFF);
+}
+static void PutDouble(SAVEBYTES& b, int at, double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 8; i++) b[at + i] = uint8_t(bits >> (8 * i));
+}
+static int16_t Get16(const SAVEBYTES& b, int at) {
+    return int16_t(b[at] | (b[at + 1] << 8));
+}
+static double GetDouble(const SAVEBYTES& b, int at) {
+    uint64_t bits = 0;
+    for (int i = 0; i < 8; i++) bits |= uint64_t(b[at + i]) << (8 * i);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+static int BoardAt(int square) {
+    return SAVEHEADERSIZE + BOARDENTRYSIZE * square;
+}
+
+void EncodeGame(SAVEBYTES& b) {
+    Put16(b, OFS_PLAYER, Player);
+    Put16(b, OFS_OPPONENT, Opponent);
+    Put16(b, OFS_PROGRAMCOLOR, ProgramColor);
+    Put16(b, OFS_TURNED, Turned);
+    Put16(b, OFS_MULTIMOVE, MultiMove);
+    Put16(b, OFS_AUTOPLAY, AutoPlay);
+    Put16(b, OFS_SINGLESTEP, SingleStep);
+    Put16(b, OFS_LEVEL, Level);
+    PutDouble(b, OFS_AVERAGETIME, AverageTime);
+    Put16(b, OFS_MAXLEVEL, MaxLevel);
+    Put16(b, OFS_MOVENO, MoveNo);
+    PutDouble(b, OFS_CHESSCLOCK, ChessClock.totaltime);
+    PutDouble(b, OFS_BLACKTIME, ChessTime[black].totaltime);
+    PutDouble(b, OFS_WHITETIME, ChessTime[white].totaltime);
+    for (int p = empty; p <= pawn; p++) Put16(b, OFS_PIECEVALUE + 2 * p, PieceValue[p]);
+    for (int sq = 0; sq < BOARDSIZE; sq++) {
+        int at = BoardAt(sq);
+        Put16(b, at, Board[sq].piece);
+        Put16(b, at + 2, Board[sq].color);
+        Put16(b, at + 4, Board[sq].index);
+        b[at + 6] = Board[sq].attacked;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Checking a file before anything is changed.
+// ---------------------------------------------------------------------------------------
+static bool IsFlag(int value) {
+    return value == 0 || value == 1;
+}
+static bool IsTime(double value) {
+    return std::isfinite(value) && value >= 0;
+}
+
+static std::string CheckHeader(const SAVEBYTES& b) {
+    int player = Get16(b, OFS_PLAYER);
+    if (!IsFlag(player) || Get16(b, OFS_OPPONENT) != 1 - player ||
+        !IsFlag(Get16(b, OFS_PROGRAMCOLOR)))
+        return "the side to move is out of range";
+    for (int at : {OFS_TURNED, OFS_MULTIMOVE, OFS_AUTOPLAY, OFS_SINGLESTEP})
+        if (!IsFlag(Get16(b, at))) return "a setting is out of range";
+    int level = Get16(b, OFS_LEVEL);
+    if (level < normal || level > matching) return "the level is out of range";
+    int maxlevel = b[OFS_MAXLEVEL];
+    if (maxlevel < 1 || maxlevel > MAXPLY) return "the depth limit is out of range";
+    if (Get16(b, OFS_MOVENO) < 0) return "the move number is out of range";
+    if (!std::isfinite(GetDouble(b, OFS_AVERAGETIME)) || !IsTime(GetDouble(b, OFS_CHESSCLOCK)) ||
+        !IsTime(GetDouble(b, OFS_BLACKTIME)) || !IsTime(GetDouble(b, OFS_WHITETIME)))
+        return "a time is out of range";
+    return "";
+}
+
+static std::string CheckBoard(const SAVEBYTES& b) {
+    int kings[2] = {0, 0}, pieces[2] = {0, 0};
+    for (int sq = 0; sq < BOARDSIZE; sq++) {
+        int piece = Get16(b, BoardAt(sq));
+        int color = Get16(b, BoardAt(sq) + 2);
+        if (piece < empty || piece > pawn) return "a piece is out of range";
+        if (!IsFlag(color)) return "a colour is out of range";
+        if (piece == empty) continue;
+        if (!OnBoard(sq)) return "a piece stands off the board";
+        pieces[color]++;
+        if (piece == king) kings[color]++;
+    }
+    if (kings[white] != 1 || kings[black] != 1) return "each side must have exactly one king";
+    if (pieces[white] > PIECETABSIZE || pieces[black] > PIECETABSIZE)
+        return "a side has more than 16 pieces";
+    return "";
+}
+
+std::string CheckSavedGame(const SAVEBYTES& bytes) {
+    std::string reason = CheckHeader(bytes);
+    return reason.empty() ? CheckBoard(bytes) : reason;
+}
+
+static void DecodeGame(const SAVEBYTES& b) {
+    Player = COLORTYPE(Get16(b, OFS_PLAYER));
+    Opponent = COLORTYPE(Get16(b, OFS_OPPONENT));
+    ProgramColor = COLORTYPE(Get16(b, OFS_PROGRAMCOLOR));
+    Turned = Get16(b, OFS_TURNED);
+    MultiMove = Get16(b, OFS_MULTIMOVE);
+    AutoPlay = Get16(b, OFS_AUTOPLAY);
+    SingleStep = Get16(b, OFS_SINGLESTEP);
+    Level = LEVELTYPE(Get16(b, OFS_LEVEL));
+    AverageTime = GetDouble(b, OFS_AVERAGETIME);
+    MaxLevel = b[OFS_MAXLEVEL];
+    MoveNo = Get16(b, OFS_MOVENO);
+    ChessClock.totaltime = GetDouble(b, OFS_CHESSCLOCK);
+    ChessTime[black].totaltime = GetDouble(b, OFS_BLACKTIME);
+    ChessTime[white].totaltime = GetDouble(b, OFS_WHITETIME);
+    for (int p = empty; p <= pawn; p++) PieceValue[p] = Get16(b, OFS_PIECEVALUE + 2 * p);
+    for (int sq = 0; sq < BOARDSIZE; sq++) {
+        int at = BoardAt(sq);
+        Board[sq].piece = PIECETYPE(Get16(b, at));
+        Board[sq].color = COLORTYPE(Get16(b, at + 2));
+        Board[sq].index = Get16(b, at + 4);
+        Board[sq].attacked = b[at + 6];
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Saving.
+// ---------------------------------------------------------------------------------------
+static void FileBox(const char* format, const char* name) {
+    char text[BUFSIZE];
+    std::snprintf(text, sizeof text, tr(format), name);
+    MessageBox(hWndMain, text, tr("Quendal"), MB_OK | MB_ICONSTOP);
+}
+
+// The mode a file created by the program gets: that of the file it replaces, else the
+// usual one under the user's umask.
+static mode_t NewFileMode(const char* path) {
+    struct stat st;
+    if (stat(path, &st) == 0) return st.st_mode & 07777;
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+static bool WriteAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+bool SaveBoard(const char* savefile) {
+    std::string temp = std::string(savefile) + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        FileBox("Cannot open %s for writing", savefile);
+        return false;
+    }
+    SAVEBYTES bytes{};
+    EncodeGame(bytes);
+    bool written = fchmod(fd, NewFileMode(savefile)) == 0 &&
+                   WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
+    written = close(fd) == 0 && written;
+    if (!written || std::rename(temp.c_str(), savefile) != 0) {
+        unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+void SaveGame(const char* savefile) {
+    if (!savefile || !savefile[0]) return;
+    if (!SaveBoard(savefile)) Error(tr("Error during Save"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Loading.
+// ---------------------------------------------------------------------------------------
+static void RefuseFile(const char* reason) {
+    char text[BUFSIZE];
+    std::snprintf(text, sizeof text, tr("Game not loaded: %s."), tr(reason));
+    Error(text);
+}
+
+bool LoadBoard(const char* loadfile) {
+    std::FILE* file = std::fopen(loadfile, "rb");
+    if (!file) {
+        Error(tr("File not found"));
+        return false;
+    }
+    SAVEBYTES bytes{};
+    // One byte more than a saved game holds, to tell a longer file from one of the size.
+    uint8_t extra;
+    size_t count = std::fread(bytes.data(), 1, bytes.size(), file);
+    bool longer = count == bytes.size() && std::fread(&extra, 1, 1, file) == 1;
+    bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed || count != bytes.size() || longer) {
+        RefuseFile("the file is not 906 bytes long");
+        return false;
+    }
+    std::string reason = CheckSavedGame(bytes);
+    if (!reason.empty()) {
+        RefuseFile(reason.c_str());
+        return false;
+    }
+    DecodeGame(bytes);
+    ClearDisplay();
+    InitDisplay();
+    if (hWndMain) InvalidateRect(hWndMain, nullptr, TRUE);
+    PrintCurLevel();
+    ResetNewPos();
+    return true;
+}
+
+void RestoreGame(const char* loadfile) {
+    if (!loadfile || !loadfile[0]) {
+        Error(tr("Game not loaded"));
+        return;
+    }
+    LoadBoard(loadfile);
+}

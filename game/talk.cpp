@@ -1,0 +1,207 @@
+#include "game/talk.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+#include "display/display.h"
+#include "engine/board.h"
+#include "engine/evalu.h"
+#include "engine/movgen.h"
+#include "engine/nodes.h"
+#include "engine/random.h"
+#include "game/book.h"
+#include "game/entry.h"
+#include "game/small.h"
+#include "game/timelib.h"
+#include "platform/menu.h"
+#include "platform/msgbox.h"
+#include "platform/profile.h"
+#include "platform/translate.h"
+#include "platform/window.h"
+
+std::FILE* OutputFile = nullptr;
+
+// Texts of the settings file are read into buffers of this size.
+static constexpr int INITEXTSIZE = 81;
+
+static void ReportLibraryMissing(const char* message) {
+    MessageBox(nullptr, tr(message), tr("Error"), MB_OK | MB_ICONSTOP);
+}
+
+void Talk() {
+    StartUp();
+    NewGame();
+}
+
+void StartUp() {
+    SRand15(uint32_t(std::time(nullptr)));
+    ReadSettings();
+    if (!SoundOn && hWndMain)
+        CheckMenuItem(GetMenu(hWndMain), IDM_SOUND, MF_BYCOMMAND | MF_UNCHECKED);
+    CalcAttackTab();
+    MultiMove = 0;
+    AutoPlay = 0;
+    Turned = 0;
+    LibraryReport = ReportLibraryMissing;
+    ResetOpening();
+    OpenLog();
+}
+
+// ---------------------------------------------------------------------------------------
+// Settings.
+// ---------------------------------------------------------------------------------------
+static void ReadColor(const char* key, BYTE color[3]) {
+    char text[INITEXTSIZE];
+    GetPrivateProfileString(INISECTION, key, "", text, sizeof text, INIFILENAME);
+    long value;
+    if (!text[0] || std::sscanf(text, "%ld", &value) != 1) return;
+    color[0] = BYTE(value & 0xFF);
+    color[1] = BYTE((value >> 8) & 0xFF);
+    color[2] = BYTE((value >> 16) & 0xFF);
+}
+
+static long ColorValue(const BYTE color[3]) {
+    return long(color[0]) + 256L * color[1] + 65536L * color[2];
+}
+
+void ReadSettings() {
+    int level = GetPrivateProfileInt(INISECTION, "Level", easygame, INIFILENAME);
+    Level = level >= normal && level <= matching ? LEVELTYPE(level) : easygame;
+
+    char text[INITEXTSIZE];
+    GetPrivateProfileString(INISECTION, "AverageTime", "5.0", text, sizeof text, INIFILENAME);
+    double average;
+    // A value that is not a finite number would make every time budget meaningless.
+    if (text[0] && std::sscanf(text, "%lf", &average) == 1 && std::isfinite(average))
+        AverageTime = average;
+
+    ReadColor("WhiteSquare", WhiteSquareColors);
+    ReadColor("BlackSquare", BlackSquareColors);
+
+    // The search goes at most 23 plies deep and needs at least one.
+    int maxlevel = GetPrivateProfileInt(INISECTION, "MaxLevel", MAXPLY, INIFILENAME);
+    MaxLevel = uint8_t(maxlevel > MAXPLY || maxlevel < 1 ? MAXPLY : maxlevel);
+
+    SoundOn = GetPrivateProfileInt(INISECTION, "SoundOn", 1, INIFILENAME) != 0;
+}
+
+static void WriteSetting(const char* key, const char* value) {
+    WritePrivateProfileString(INISECTION, key, value, INIFILENAME);
+}
+
+void WriteSettings() {
+    std::snprintf(buf, BUFSIZE, "%ld", ColorValue(WhiteSquareColors));
+    WriteSetting("WhiteSquare", buf);
+    std::snprintf(buf, BUFSIZE, "%ld", ColorValue(BlackSquareColors));
+    WriteSetting("BlackSquare", buf);
+    std::snprintf(buf, BUFSIZE, "%d", int(Level));
+    WriteSetting("Level", buf);
+    std::snprintf(buf, BUFSIZE, "%lf", AverageTime);
+    WriteSetting("AverageTime", buf);
+    std::snprintf(buf, BUFSIZE, "%d", int(MaxLevel));
+    WriteSetting("MaxLevel", buf);
+    std::snprintf(buf, BUFSIZE, "%d", int(SoundOn));
+    WriteSetting("SoundOn", buf);
+}
+
+// ---------------------------------------------------------------------------------------
+// The log.
+// ---------------------------------------------------------------------------------------
+bool OpenLog() {
+    if (OutputFile) std::fclose(OutputFile);
+    OutputFile = std::fopen(LOGFILENAME, "w");
+    if (!OutputFile) {
+        MessageBox(nullptr, tr("Unable to open log file.\nLogging disabled"), tr("Quendal"),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    std::fputs("\n", OutputFile);
+    std::fflush(OutputFile);
+    std::fputs("            QUENDAL\n", OutputFile);
+    std::fputs("            ================================\n", OutputFile);
+    std::fputs("\n", OutputFile);
+    std::fflush(OutputFile);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Games.
+// ---------------------------------------------------------------------------------------
+void ClearPVTable() {
+    for (int color = white; color <= black; color++)
+        for (int piece = king; piece <= pawn; piece++)
+            for (int square = 0; square < BOARDSIZE; square++) PVTable[color][piece][square] = 0;
+}
+
+void ResetGame() {
+    ClearBoard();
+    Running = 0;
+    for (int i = 0; i < 8; i++) {
+        InsertPiece(Pieces[i], white, i);
+        InsertPiece(pawn, white, i + 0x10);
+        InsertPiece(pawn, black, i + 0x60);
+        InsertPiece(Pieces[i], black, i + 0x70);
+    }
+    CalcPieceTab();
+    Player = white;
+    ClearDisplay();
+    InitDisplay();
+    ColorToPlay(white);
+    Opponent = black;
+}
+
+void NewGame() {
+    InLibrary = 0;
+    SingleStep = 0;
+    GameOver = 0;
+    ResetGame();
+    PrintCurLevel();
+    ResetMoves();
+    UseLib = Openings && Openings[0] ? 200 : 0;
+    // The start marker of a game from the starting position: the book needs it.
+    MovTab[-1].content = king;
+    InitChessTime();
+    ProgramColor = white;
+    MoveNo = 0;
+    ClearHint();
+    ClearPVTable();
+    InitNode(&Nodes);
+    ChessClock.totaltime = 0.0;
+}
+
+void ResetNewPos() {
+    ResetMoves();
+    CalcPieceTab();
+    UseLib = 0;
+    // The clocks stop; so does their display, or it would go on counting a stopped clock.
+    if (Running) KillTimer(hWndMain, CLOCKTIMER);
+    Running = 0;
+    ClearHint();
+}
+
+bool Undo() {
+    if (MovTab[Depth].movpiece == empty) return false;
+    RemoveMove(&MovTab[Depth]);
+    ClearHint();
+    ClearBestLine();
+    ColorToPlay(Player);
+    return MovTab[Depth].movpiece != empty;
+}
+
+bool Redo() {
+    if (Depth >= -1) return false;
+    EnterMove(&MovTab[Depth + 1]);
+    ClearHint();
+    ClearBestLine();
+    ColorToPlay(Player);
+    return Depth < -1;
+}
+
+void QuitProgram() {
+    WriteSettings();
+    if (OutputFile) {
+        std::fclose(OutputFile);
+        OutputFile = nullptr;
+    }
+}
