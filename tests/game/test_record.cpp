@@ -1,0 +1,155 @@
+// The game record: making, taking back and realigning recorded moves.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/movgen.h"
+#include "engine/nodes.h"
+#include "engine/random.h"
+#include "game/small.h"
+#include "tests/engine/helpers.h"
+#include "tools/mkbook/bookgame.h"
+
+namespace {
+
+bool Same(const MOVETYPE& a, const MOVETYPE& b) {
+    return EqMove(a, b);
+}
+
+// The legal moves of Player at the game level.
+std::vector<MOVETYPE> Legal() {
+    std::vector<MOVETYPE> moves;
+    Depth++;
+    InitMovGen();
+    for (MovGen(); Next.movpiece != empty; MovGen())
+        if (!IllegalMove(Next)) moves.push_back(Next);
+    Depth--;
+    return moves;
+}
+
+const MOVETYPE e2e4 = Move("e2", "e4", pawn), e7e5 = Move("e7", "e5", pawn),
+               g1f3 = Move("g1", "f3", knight), d7d5 = Move("d7", "d5", pawn);
+
+TEST(GameRecord, ResetMovesLeavesAnEmptyRecord) {
+    BookGameStart();
+    BookGamePlay(e2e4);
+    ResetMoves();
+    EXPECT_EQ(Depth, -1);
+    EXPECT_EQ(MovTab[-1].movpiece, empty);
+    EXPECT_EQ(FiftyMoveCnt(), 0);
+    EXPECT_EQ(Repetition(0), 1);
+}
+
+TEST(GameRecord, MakeAndTakeBackKeepSidesCountAndDepth) {
+    BookGameStart();
+    Snapshot start;
+    MovTab[0] = e2e4;
+    MakeMove(&MovTab[0]);
+    EXPECT_EQ(Depth, 0);
+    EXPECT_EQ(MoveNo, 1);
+    EXPECT_EQ(Player, black);
+    EXPECT_EQ(Opponent, white);
+    EXPECT_EQ(ProgramColor, black);
+    EXPECT_EQ(Board[Sq("e4")].piece, pawn);
+    TakeBackMove(&MovTab[0]);
+    EXPECT_EQ(Depth, -1);
+    EXPECT_EQ(MoveNo, 0);
+    EXPECT_EQ(Player, white);
+    EXPECT_EQ(ProgramColor, white);
+    EXPECT_TRUE(start.SameBoardAndLists());
+    EXPECT_TRUE(Same(MovTab[0], e2e4)) << "the record slot is the caller's";
+}
+
+TEST(GameRecord, StoredMovesStackBelowMinusOne) {
+    BookGameStart();
+    for (const MOVETYPE& m : {e2e4, e7e5, g1f3}) BookGamePlay(m);
+    EXPECT_EQ(Depth, -1);
+    EXPECT_EQ(MoveNo, 3);
+    EXPECT_TRUE(Same(MovTab[-1], g1f3));
+    EXPECT_TRUE(Same(MovTab[-2], e7e5));
+    EXPECT_TRUE(Same(MovTab[-3], e2e4));
+    EXPECT_EQ(MovTab[-4].movpiece, empty);
+    EXPECT_EQ(MovTab[-4].content, king) << "the start marker moves down with the record";
+}
+
+TEST(GameRecord, UndoRedoAndANewMoveDropTheRedoTail) {
+    BookGameStart();
+    for (const MOVETYPE& m : {e2e4, e7e5, g1f3}) BookGamePlay(m);
+    TakeBackMove(&MovTab[Depth]);
+    TakeBackMove(&MovTab[Depth]);
+    EXPECT_EQ(Depth, -3);
+    EXPECT_EQ(MoveNo, 1);
+    EXPECT_EQ(Player, black);
+    // The taken-back moves stay above Depth for redo.
+    EXPECT_TRUE(Same(MovTab[-2], e7e5));
+    EXPECT_TRUE(Same(MovTab[-1], g1f3));
+    MakeMove(&MovTab[Depth + 1]);
+    EXPECT_EQ(Depth, -2);
+    EXPECT_EQ(Board[Sq("e5")].piece, pawn);
+    TakeBackMove(&MovTab[Depth]);
+
+    // A different move after two undos: the record moves up by two and the new move
+    // follows the last one kept.
+    AdjustMoves();
+    EXPECT_EQ(Depth, -1);
+    EXPECT_TRUE(Same(MovTab[-1], e2e4));
+    EXPECT_EQ(MovTab[-2].content, king);
+    MovTab[0] = d7d5;
+    MakeMove(&MovTab[0]);
+    StoreMoves();
+    EXPECT_TRUE(Same(MovTab[-1], d7d5));
+    EXPECT_TRUE(Same(MovTab[-2], e2e4));
+    EXPECT_EQ(MovTab[-3].movpiece, empty);
+    EXPECT_EQ(MovTab[-3].content, king);
+    EXPECT_EQ(MoveNo, 2);
+    EXPECT_EQ(Player, white);
+}
+
+TEST(GameRecord, ALongGameKeepsTheLast103Plies) {
+    // A reproducible random game; every ply is checked against the moves played so far.
+    BookGameStart();
+    SRand15(7);
+    std::vector<MOVETYPE> played;
+    while (played.size() < 130) {
+        std::vector<MOVETYPE> moves = Legal();
+        ASSERT_FALSE(moves.empty()) << "the game ended early; choose another seed";
+        MOVETYPE m = moves[Rand15() % moves.size()];
+        BookGamePlay(m);
+        played.push_back(m);
+        ASSERT_EQ(Depth, -1);
+        ASSERT_EQ(MoveNo, static_cast<int>(played.size()));
+        ASSERT_EQ(MovTab[-104].movpiece, empty) << "after ply " << played.size();
+        size_t kept = std::min<size_t>(played.size(), 103);
+        for (size_t k = 1; k <= kept; k++)
+            ASSERT_TRUE(Same(MovTab[-static_cast<int>(k)], played[played.size() - k]))
+                << "slot -" << k << " after ply " << played.size();
+        if (played.size() < 103) {
+            EXPECT_EQ(MovTab[-1 - static_cast<int>(kept)].content, king);
+        }
+        ASSERT_TRUE(BoardConsistent());
+    }
+}
+
+TEST(GameRecord, ClearHintForgetsTheHint) {
+    HintLine[0] = e2e4;
+    HintEvalu = 123;
+    ClearHint();
+    EXPECT_EQ(HintLine[0].movpiece, empty);
+    EXPECT_EQ(HintEvalu, 0);
+}
+
+TEST(NodeCounter, CarriesAfter32767) {
+    NODEVAL nodes;
+    InitNode(&nodes);
+    for (int i = 0; i < 32767; i++) IncNode(&nodes);
+    EXPECT_EQ(nodes.nodebase, 0u);
+    EXPECT_EQ(nodes.nodeoffset, 32767u);
+    IncNode(&nodes);
+    EXPECT_EQ(nodes.nodebase, 1u);
+    EXPECT_EQ(nodes.nodeoffset, 0u);
+    EXPECT_EQ(NodeCount(nodes), 32767u);
+    IncNode(&nodes);
+    EXPECT_EQ(NodeCount(nodes), 32768u);
+}
+
+} // namespace
