@@ -65,7 +65,11 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 void EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 
 // Objects. Handles of stock objects are never deleted (DeleteObject ignores them).
+// Pens, brushes and bitmaps are incomplete types outside the layer, so their handles do
+// not convert to HGDIOBJ: the typed overloads and stock getters below take and give them.
 HGDIOBJ GetStockObject(int index);
+HBRUSH GetStockBrush(int index); // WHITE_BRUSH .. NULL_BRUSH
+HPEN GetStockPen(int index);     // WHITE_PEN .. NULL_PEN
 HPEN CreatePen(int style, int width, COLORREF color);
 HBRUSH CreateSolidBrush(COLORREF color);
 // A brush tiled from an 8 x 8 bitmap (a monochrome one uses the context's text and
@@ -80,6 +84,9 @@ HBITMAP LoadBitmap(const char* name);
 // The same from an image file on disk (tests, tools).
 HBITMAP LoadBitmapFile(const char* path, const char* path2x);
 BOOL DeleteObject(HGDIOBJ object);
+BOOL DeleteObject(HPEN pen);
+BOOL DeleteObject(HBRUSH brush);
+BOOL DeleteObject(HBITMAP bitmap);
 
 // Selects an object into the context and answers the one it replaces (a bitmap only
 // into a memory context).
@@ -98,6 +105,7 @@ struct BITMAP {
 };
 // Fills `out` (a BITMAP, `size` bytes) for a bitmap; answers the bytes written.
 int GetObject(HGDIOBJ object, int size, void* out);
+int GetObject(HBITMAP bitmap, int size, void* out);
 
 // Colours and modes of a context; each answers the previous value. Defaults: text
 // black, background white, OPAQUE. When a monochrome source is drawn into a colour
@@ -134,7 +142,7 @@ struct TEXTMETRIC {
     int tmDescent = 0;
     int tmInternalLeading = 0;
     int tmExternalLeading = 0; // space the font asks for between lines
-    int tmAveCharWidth = 0;
+    int tmAveCharWidth = 0;    // the width of "x"
     int tmMaxCharWidth = 0;
 };
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics);

@@ -146,6 +146,8 @@ protected:
     }
 
 private:
+    void DestroyNative(bool notify);
+
     Window* parent_;
     std::vector<Window*> children_;
     std::unordered_map<UINT, Handler> messageTable_;

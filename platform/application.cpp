@@ -1,0 +1,131 @@
+// Starting the window system, the screen font and the application object.
+#include "platform/application.h"
+#include "platform/private/native.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+static QApplication* qtApp = nullptr;
+static int savedArgc = 1;
+static char defaultName[] = "quendal";
+static char* defaultArgv[] = {defaultName, nullptr};
+
+// The screen font's size in logical pixels: 13 (10 points on a 96 dpi screen), a line of
+// 15 pixels and an 8-pixel "x", so the fixed-format panel lines fit their fields.
+static constexpr int ScreenFontPixels = 13;
+
+static QFont* screenFont = nullptr;
+static int screenScale = 1;
+static int menuBarHeight = 0;
+
+static void LoadScreenFont() {
+    // Load the font file itself when it is where Debian puts it, so the metrics do not
+    // depend on what else the machine's font configuration offers.
+    static const char* const files[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                        "/usr/share/fonts/TTF/DejaVuSans.ttf"};
+    for (const char* f : files)
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(f)) >= 0) break;
+    screenFont = new QFont(QStringLiteral("DejaVu Sans"));
+    screenFont->setPixelSize(ScreenFontPixels);
+    screenFont->setStyleStrategy(QFont::NoFontMerging);
+    screenFont->setHintingPreference(QFont::PreferFullHinting);
+    QApplication::setFont(*screenFont);
+}
+
+// The compiled-in artwork lives in this static library; registering it here keeps the
+// linker from dropping it.
+static void RegisterArtwork() {
+#ifdef QUENDAL_HAVE_ART
+    Q_INIT_RESOURCE(quendal_art);
+#endif
+}
+
+void InitPlatform(int argc, char** argv) {
+    if (qtApp) return;
+    RegisterArtwork();
+    if (argc < 1 || !argv) {
+        argc = 1;
+        argv = defaultArgv;
+    }
+    savedArgc = argc;
+    qtApp = new QApplication(savedArgc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    LoadScreenFont();
+    double ratio = qtApp->devicePixelRatio();
+    screenScale = ratio > 1.0 ? int(std::lround(ratio)) : 1;
+    QMenuBar probe;
+    probe.addAction(QStringLiteral("&File"));
+    menuBarHeight = probe.sizeHint().height();
+}
+
+void InitPlatform() {
+    InitPlatform(1, defaultArgv);
+}
+
+BOOL IsOffscreenPlatform() {
+    InitPlatform();
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+int ScreenScale() {
+    InitPlatform();
+    return screenScale;
+}
+
+const QFont& ScreenFont() {
+    InitPlatform();
+    return *screenFont;
+}
+
+int MenuBarHeight() {
+    InitPlatform();
+    return menuBarHeight;
+}
+
+QRgb ToQRgb(COLORREF color) {
+    return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+COLORREF FromQRgb(QRgb rgb) {
+    return RGB(BYTE(qRed(rgb)), BYTE(qGreen(rgb)), BYTE(qBlue(rgb)));
+}
+
+int GetSystemMetrics(int index) {
+    InitPlatform();
+    switch (index) {
+        case SM_CXSCREEN: return QGuiApplication::primaryScreen()->geometry().width();
+        case SM_CYSCREEN: return QGuiApplication::primaryScreen()->geometry().height();
+        case SM_CYMENU: return menuBarHeight;
+        default: return 0; // caption and borders belong to the window manager
+    }
+}
+
+Application::Application(const char* name, int argc, char** argv) : Name(name) {
+    InitPlatform(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromUtf8(name));
+}
+
+Application::~Application() {
+    delete MainWindow;
+}
+
+void Application::InitInstance() {
+    InitMainWindow();
+    if (!MainWindow) return;
+    MainWindow->QuitOnDestroy = TRUE;
+    if (MainWindow->Create()) ShowWindow(MainWindow, SW_SHOW);
+}
+
+int Application::Run() {
+    InitInstance();
+    if (!MainWindow || !IsWindow(MainWindow)) return Status = 1;
+    Status = RunMessageLoop(MainWindow, AcceleratorTable);
+    delete MainWindow;
+    MainWindow = nullptr;
+    return Status;
+}

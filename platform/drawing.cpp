@@ -1,0 +1,346 @@
+// Device contexts, drawing objects and the flush of window surfaces to the screen.
+#include "platform/drawing.h"
+#include "platform/application.h"
+#include "platform/private/native.h"
+
+#include <QFile>
+#include <QImage>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+Bitmap::Bitmap(int w, int h, int s, bool isMono)
+    : GdiObject(Kind::Bitmap), width(std::max(w, 0)), height(std::max(h, 0)), scale(s),
+      mono(isMono), image(std::max(w, 1) * s, std::max(h, 1) * s, QImage::Format_RGB32) {
+    image.fill(isMono ? Qt::white : Qt::black);
+    image.setDevicePixelRatio(s);
+}
+
+// Stock objects, made on first use and never freed.
+static GdiObject* MakeStock(int index) {
+    GdiObject* object = nullptr;
+    switch (index) {
+        case WHITE_BRUSH: object = new Brush(RGB(255, 255, 255)); break;
+        case LTGRAY_BRUSH: object = new Brush(RGB(192, 192, 192)); break;
+        case GRAY_BRUSH: object = new Brush(RGB(128, 128, 128)); break;
+        case DKGRAY_BRUSH: object = new Brush(RGB(64, 64, 64)); break;
+        case BLACK_BRUSH: object = new Brush(RGB(0, 0, 0)); break;
+        case NULL_BRUSH: {
+            auto* b = new Brush(0);
+            b->null = true;
+            object = b;
+            break;
+        }
+        case WHITE_PEN: object = new Pen(PS_SOLID, 1, RGB(255, 255, 255)); break;
+        case BLACK_PEN: object = new Pen(PS_SOLID, 1, RGB(0, 0, 0)); break;
+        case NULL_PEN: object = new Pen(PS_NULL, 1, 0); break;
+        default: return nullptr;
+    }
+    object->stock = true;
+    return object;
+}
+
+HGDIOBJ GetStockObject(int index) {
+    static GdiObject* stock[NULL_PEN + 1] = {};
+    if (index < 0 || index > NULL_PEN) return nullptr;
+    if (!stock[index]) stock[index] = MakeStock(index);
+    return stock[index];
+}
+
+HBRUSH GetStockBrush(int index) {
+    HGDIOBJ object = index >= WHITE_BRUSH && index <= NULL_BRUSH ? GetStockObject(index) : nullptr;
+    return static_cast<HBRUSH>(object);
+}
+
+HPEN GetStockPen(int index) {
+    HGDIOBJ object = index >= WHITE_PEN && index <= NULL_PEN ? GetStockObject(index) : nullptr;
+    return static_cast<HPEN>(object);
+}
+
+HPEN CreatePen(int style, int width, COLORREF color) {
+    return new Pen(style, width, color);
+}
+
+HBRUSH CreateSolidBrush(COLORREF color) {
+    return new Brush(color);
+}
+
+HBRUSH CreatePatternBrush(HBITMAP bitmap) {
+    if (!bitmap) return nullptr;
+    auto* brush = new Brush(0);
+    brush->pattern = true;
+    brush->monoPattern = bitmap->mono;
+    int s = ScreenScale();
+    QImage pattern = bitmap->image.copy(0, 0, 8 * bitmap->scale, 8 * bitmap->scale);
+    if (bitmap->scale != s) pattern = pattern.scaled(8 * s, 8 * s); // whole pixels, no blur
+    brush->patternImage = pattern.convertToFormat(QImage::Format_RGB32);
+    return brush;
+}
+
+HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
+    return new Bitmap(width, height, hdc ? hdc->scale : ScreenScale(), false);
+}
+
+// Colour images become RGB32; an image of only black and white in a 1-bit or grey
+// format becomes a monochrome bitmap (a mask).
+static HBITMAP BitmapFromImages(const QImage& base, const QImage& doubled) {
+    if (base.isNull()) return nullptr;
+    bool mono = base.depth() == 1 || base.isGrayscale();
+    int s = ScreenScale();
+    QImage device;
+    if (s == 2 && !doubled.isNull() && doubled.width() == 2 * base.width() &&
+        doubled.height() == 2 * base.height())
+        device = doubled;
+    else
+        device = base.scaled(base.width() * s, base.height() * s); // whole pixels, no blur
+    auto* bitmap = new Bitmap(base.width(), base.height(), s, mono);
+    bitmap->image = device.convertToFormat(QImage::Format_RGB32);
+    if (mono) { // keep a mask strictly black and white
+        for (int y = 0; y < bitmap->image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(bitmap->image.scanLine(y));
+            for (int x = 0; x < bitmap->image.width(); ++x)
+                row[x] = qGray(row[x]) >= 128 ? 0xFFFFFFFFu : 0xFF000000u;
+        }
+    }
+    bitmap->image.setDevicePixelRatio(s);
+    return bitmap;
+}
+
+HBITMAP LoadBitmapFile(const char* path, const char* path2x) {
+    InitPlatform();
+    QImage base(QString::fromUtf8(path));
+    QImage doubled;
+    if (path2x) doubled.load(QString::fromUtf8(path2x));
+    return BitmapFromImages(base, doubled);
+}
+
+HBITMAP LoadBitmap(const char* name) {
+    QString base = QStringLiteral(":/bitmaps/") + QString::fromUtf8(name);
+    QString file = base + QStringLiteral(".png");
+    QString file2x = base + QStringLiteral("@2x.png");
+    InitPlatform();
+    if (!QFile::exists(file)) return nullptr;
+    return LoadBitmapFile(file.toUtf8().constData(),
+                          QFile::exists(file2x) ? file2x.toUtf8().constData() : nullptr);
+}
+
+BOOL DeleteObject(HGDIOBJ object) {
+    if (!object || object->stock) return FALSE;
+    if (object->kind == GdiObject::Kind::Bitmap && static_cast<Bitmap*>(object)->selectedIn)
+        return FALSE; // still selected into a context
+    delete object;
+    return TRUE;
+}
+
+BOOL DeleteObject(HPEN pen) {
+    return DeleteObject(static_cast<HGDIOBJ>(pen));
+}
+BOOL DeleteObject(HBRUSH brush) {
+    return DeleteObject(static_cast<HGDIOBJ>(brush));
+}
+BOOL DeleteObject(HBITMAP bitmap) {
+    return DeleteObject(static_cast<HGDIOBJ>(bitmap));
+}
+
+int GetObject(HBITMAP bitmap, int size, void* out) {
+    return GetObject(static_cast<HGDIOBJ>(bitmap), size, out);
+}
+
+int GetObject(HGDIOBJ object, int size, void* out) {
+    if (!object || object->kind != GdiObject::Kind::Bitmap || size < int(sizeof(BITMAP))) return 0;
+    const auto* b = static_cast<const Bitmap*>(object);
+    BITMAP info;
+    info.bmWidth = b->width;
+    info.bmHeight = b->height;
+    info.bmBitsPixel = b->mono ? 1 : 32;
+    info.bmWidthBytes = b->mono ? ((b->width + 15) / 16) * 2 : b->width * 4;
+    *static_cast<BITMAP*>(out) = info;
+    return int(sizeof(BITMAP));
+}
+
+// Contexts.
+
+static void SetDefaults(HDC dc) {
+    dc->pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
+    dc->brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+}
+
+HDC GetDC(HWND hwnd) {
+    InitPlatform();
+    auto* dc = new DeviceContext;
+    SetDefaults(dc);
+    dc->scale = ScreenScale();
+    if (IsWindow(hwnd)) {
+        dc->kind = DeviceContext::Kind::Window;
+        dc->window = hwnd;
+        dc->target = hwnd->NativeSide()->surface;
+    } else {
+        dc->kind = DeviceContext::Kind::Screen;
+        dc->ownBitmap = new Bitmap(1, 1, dc->scale, false);
+        dc->target = dc->ownBitmap;
+    }
+    return dc;
+}
+
+static void FlushContext(HDC dc) {
+    if (dc->kind == DeviceContext::Kind::Window && !IsRectEmpty(&dc->dirty))
+        FlushWindow(dc->window, dc->dirty);
+    dc->dirty = RECT{0, 0, 0, 0};
+}
+
+int ReleaseDC(HWND, HDC hdc) {
+    if (!hdc) return 0;
+    FlushContext(hdc);
+    delete hdc->ownBitmap;
+    delete hdc;
+    return 1;
+}
+
+HDC CreateCompatibleDC(HDC hdc) {
+    InitPlatform();
+    auto* dc = new DeviceContext;
+    SetDefaults(dc);
+    dc->kind = DeviceContext::Kind::Memory;
+    dc->scale = hdc ? hdc->scale : ScreenScale();
+    dc->ownBitmap = new Bitmap(1, 1, dc->scale, true);
+    dc->ownBitmap->selectedIn = dc;
+    dc->target = dc->ownBitmap;
+    return dc;
+}
+
+BOOL DeleteDC(HDC hdc) {
+    if (!hdc) return FALSE;
+    if (hdc->target && hdc->target != hdc->ownBitmap) hdc->target->selectedIn = nullptr;
+    delete hdc->ownBitmap;
+    delete hdc;
+    return TRUE;
+}
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
+    *ps = PAINTSTRUCT{};
+    if (!IsWindow(hwnd)) return nullptr;
+    Window::Native* n = hwnd->NativeSide();
+    HDC dc = GetDC(hwnd);
+    ps->hdc = dc;
+    ps->rcPaint = IsRectEmpty(&n->paintArea) ? RECT{0, 0, n->surface->width, n->surface->height}
+                                             : n->paintArea;
+    n->paintArea = RECT{0, 0, 0, 0};
+    bool erase = n->erasePending;
+    n->erasePending = false;
+    ps->fErase = erase && SendMessage(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) ? TRUE : FALSE;
+    return dc;
+}
+
+void EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
+    ReleaseDC(hwnd, ps->hdc);
+}
+
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
+    if (!hdc || !object) return nullptr;
+    switch (object->kind) {
+        case GdiObject::Kind::Pen: return SelectObject(hdc, static_cast<HPEN>(object));
+        case GdiObject::Kind::Brush: return SelectObject(hdc, static_cast<HBRUSH>(object));
+        case GdiObject::Kind::Bitmap: return SelectObject(hdc, static_cast<HBITMAP>(object));
+    }
+    return nullptr;
+}
+
+HPEN SelectObject(HDC hdc, HPEN pen) {
+    if (!hdc || !pen) return nullptr;
+    HPEN previous = hdc->pen;
+    hdc->pen = pen;
+    return previous;
+}
+
+HBRUSH SelectObject(HDC hdc, HBRUSH brush) {
+    if (!hdc || !brush) return nullptr;
+    HBRUSH previous = hdc->brush;
+    hdc->brush = brush;
+    return previous;
+}
+
+HBITMAP SelectObject(HDC hdc, HBITMAP bitmap) {
+    if (!hdc || !bitmap || hdc->kind != DeviceContext::Kind::Memory) return nullptr;
+    if (bitmap->selectedIn && bitmap->selectedIn != hdc) return nullptr; // one context at a time
+    HBITMAP previous = hdc->target;
+    previous->selectedIn = nullptr;
+    bitmap->selectedIn = hdc;
+    hdc->target = bitmap;
+    return previous;
+}
+
+COLORREF SetTextColor(HDC hdc, COLORREF color) {
+    COLORREF previous = hdc->textColor;
+    hdc->textColor = color;
+    return previous;
+}
+
+COLORREF SetBkColor(HDC hdc, COLORREF color) {
+    COLORREF previous = hdc->bkColor;
+    hdc->bkColor = color;
+    return previous;
+}
+
+int SetBkMode(HDC hdc, int mode) {
+    int previous = hdc->bkMode;
+    hdc->bkMode = mode;
+    return previous;
+}
+
+// Flushing window surfaces.
+
+static int animationPacingMs = -1; // -1: not yet decided (3 on a screen, 0 offscreen)
+static int lineWalkDepth = 0;
+static std::chrono::steady_clock::time_point lastPacedFlush;
+
+int SetAnimationPacing(int milliseconds) {
+    int previous = animationPacingMs < 0 ? (IsOffscreenPlatform() ? 0 : 3) : animationPacingMs;
+    animationPacingMs = std::max(milliseconds, 0);
+    return previous;
+}
+
+static void PaceFlush() {
+    if (animationPacingMs < 0) animationPacingMs = IsOffscreenPlatform() ? 0 : 3;
+    if (lineWalkDepth == 0 || animationPacingMs == 0) return;
+    auto due = lastPacedFlush + std::chrono::milliseconds(animationPacingMs);
+    std::this_thread::sleep_until(due);
+    lastPacedFlush = std::chrono::steady_clock::now();
+}
+
+void SetFlushHook(FlushHook hook) {
+    CurrentFlushHook = hook;
+}
+
+void FlushWindow(HWND hwnd, const RECT& area) {
+    QWidget* client = ClientWidgetOf(hwnd);
+    if (!client || !client->isVisible()) return;
+    PaceFlush();
+    FlushInProgress = true;
+    client->repaint(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+    FlushInProgress = false;
+}
+
+void ResizeSurface(HWND hwnd, int width, int height) {
+    Window::Native* n = hwnd->NativeSide();
+    if (n->surface->width == width && n->surface->height == height) return;
+    auto* fresh = new Bitmap(width, height, n->surface->scale, false);
+    fresh->image.fill(Qt::white);
+    delete n->surface;
+    n->surface = fresh;
+}
+
+void LineDDA(int x1, int y1, int x2, int y2, LINEDDAPROC proc, LPSTR data) {
+    int dx = x2 - x1, dy = y2 - y1;
+    int steps = std::max(std::abs(dx), std::abs(dy));
+    // Each coordinate is start + delta * i / steps, rounded half away from zero.
+    auto along = [steps](int delta, int i) {
+        int twice = 2 * std::abs(delta) * i;
+        int rounded = (twice + steps) / (2 * steps);
+        return delta < 0 ? -rounded : rounded;
+    };
+    ++lineWalkDepth;
+    for (int i = 0; i < steps; ++i) proc(x1 + along(dx, i), y1 + along(dy, i), data);
+    --lineWalkDepth;
+}

@@ -1,0 +1,159 @@
+// Inside the window layer: the Qt side of windows, surfaces and drawing objects.
+// Only platform/*.cpp include this header; nothing above the layer may.
+#pragma once
+
+#include "platform/drawing.h"
+#include "platform/window.h"
+
+#include <QCursor>
+#include <QFont>
+#include <QImage>
+#include <QMenuBar>
+#include <QWidget>
+
+class QMenu;
+class ClientWidget;
+
+// Drawing objects. A stock object is never deleted.
+class GdiObject {
+public:
+    enum class Kind { Pen, Brush, Bitmap };
+    explicit GdiObject(Kind k) : kind(k) {}
+    virtual ~GdiObject() = default;
+    Kind kind;
+    bool stock = false;
+};
+
+class Pen : public GdiObject {
+public:
+    Pen(int s, int w, COLORREF c)
+        : GdiObject(Kind::Pen), style(s), width(w < 1 ? 1 : w), color(c) {}
+    int style;
+    int width;
+    COLORREF color;
+};
+
+class Bitmap : public GdiObject {
+public:
+    // A bitmap of `w` x `h` logical pixels at `scale` device pixels per logical pixel.
+    Bitmap(int w, int h, int scale, bool mono);
+    int width;
+    int height;
+    int scale;
+    bool mono;    // black-and-white: mapped through text / background colours
+    QImage image; // Format_RGB32, (w * scale) x (h * scale)
+    class DeviceContext* selectedIn = nullptr;
+};
+
+class Brush : public GdiObject {
+public:
+    explicit Brush(COLORREF c) : GdiObject(Kind::Brush), color(c) {}
+    bool null = false;
+    COLORREF color;
+    // Pattern brushes: the 8 x 8 pattern at the screen's scale.
+    bool pattern = false;
+    bool monoPattern = false;
+    QImage patternImage;
+};
+
+class DeviceContext {
+public:
+    enum class Kind { Window, Memory, Screen };
+    Kind kind = Kind::Memory;
+    HWND window = nullptr;
+    Bitmap* target = nullptr;    // the surface drawn on
+    Bitmap* ownBitmap = nullptr; // a memory context's first bitmap (1 x 1 mono)
+    int scale = 1;
+    HPEN pen = nullptr;
+    HBRUSH brush = nullptr;
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    POINT position;
+    RECT dirty{0, 0, 0, 0}; // logical area drawn since the last flush (window contexts)
+};
+
+class Cursor {
+public:
+    explicit Cursor(const QCursor& c) : cursor(c) {}
+    QCursor cursor;
+};
+
+// The Qt side of a Window.
+struct Window::Native {
+    QWidget* frame = nullptr;       // the top-level widget (the client for a child)
+    ClientWidget* client = nullptr; // the client area, showing `surface`
+    QMenuBar* bar = nullptr;        // top-level windows with a menu
+    QMenuBar* helpBar = nullptr;    // right end of the bar (MF_HELP and after)
+    Bitmap* surface = nullptr;
+    HMENU menu = nullptr;
+    bool enabled = true;
+    bool paintQueued = false;
+    bool erasePending = false;
+    RECT paintArea{0, 0, 0, 0};
+};
+
+// The client widget: copies the surface to the screen and turns input into messages.
+class ClientWidget : public QWidget {
+public:
+    ClientWidget(HWND owner, QWidget* parent);
+    HWND owner;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; } // Tab is a key like any other
+
+private:
+    void queueMouse(UINT message, QMouseEvent* event);
+    void queueKey(bool down, QKeyEvent* event);
+};
+
+// The frame of a top-level window: a close request becomes WM_CLOSE.
+class FrameWidget : public QWidget {
+public:
+    FrameWidget(HWND owner, QWidget* parent, Qt::WindowFlags flags);
+    HWND owner;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// Queue entry points for the Qt side (queue.cpp).
+void QueueInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT screenPt);
+void NoteCursorPoint(POINT screenPt); // the last point seen
+void RemoveQueuedMessages(HWND hwnd); // a window being destroyed
+void RemoveQueuedTimer(HWND hwnd, UINT id);
+void KillWindowTimers(HWND hwnd);
+// Lets Qt turn its pending native events into messages now.
+void PumpNativeEvents();
+
+// Windows (window.cpp).
+Window* WindowFromWidget(QWidget* widget);
+void ApplyCursorOnMove(HWND hwnd);
+QWidget* ClientWidgetOf(HWND hwnd); // null when not made
+QWidget* FrameWidgetOf(HWND hwnd);
+
+// Menus (menu.cpp): a window's menu bar is refilled from its menu.
+void DetachMenu(HMENU menu);
+void ApplyMenuToBar(HWND hwnd);
+
+// The screen (application.cpp).
+int ScreenScale();         // device pixels per logical pixel of every surface
+const QFont& ScreenFont(); // DejaVu Sans at the screen font size
+int MenuBarHeight();
+QRgb ToQRgb(COLORREF color);
+COLORREF FromQRgb(QRgb rgb);
+
+// Surfaces (drawing.cpp).
+void FlushWindow(HWND hwnd, const RECT& area); // synchronous repaint of the area
+void ResizeSurface(HWND hwnd, int width, int height);
+// Layer-internal: whether a flush should call the test hook (set while repainting).
+extern FlushHook CurrentFlushHook; // written by SetFlushHook
+extern bool FlushInProgress;       // written by FlushWindow around its repaint

@@ -1,0 +1,323 @@
+// Raster operations, lines, rectangles and text: plain loops over 32-bit pixels.
+//
+// A logical pixel is scale x scale device pixels. Every operation clips to its
+// surfaces and records what it touched on a window context, for the flush at release.
+#include "platform/drawing.h"
+#include "platform/private/native.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+static constexpr QRgb Black = 0xFF000000u;
+static constexpr QRgb White = 0xFFFFFFFFu;
+
+static inline bool IsBlack(QRgb p) {
+    return (p & 0x00FFFFFFu) == 0;
+}
+
+// A colour as a monochrome surface stores it.
+static inline QRgb ToMono(QRgb colour) {
+    return qGray(colour) >= 128 ? White : Black;
+}
+
+static void MarkDirty(HDC dc, int left, int top, int right, int bottom) {
+    if (dc->kind != DeviceContext::Kind::Window || right <= left || bottom <= top) return;
+    RECT& d = dc->dirty;
+    if (IsRectEmpty(&d)) {
+        d = RECT{left, top, right, bottom};
+        return;
+    }
+    d = RECT{std::min(d.left, left), std::min(d.top, top), std::max(d.right, right),
+             std::max(d.bottom, bottom)};
+}
+
+// Clips a logical rectangle to the context's surface; false when nothing is left.
+static bool ClipToTarget(HDC dc, int& left, int& top, int& right, int& bottom) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, dc->target->width);
+    bottom = std::min(bottom, dc->target->height);
+    return left < right && top < bottom;
+}
+
+// Fills a logical rectangle with one colour (pens, text backgrounds).
+static void FillSolid(HDC dc, int left, int top, int right, int bottom, COLORREF color) {
+    if (!ClipToTarget(dc, left, top, right, bottom)) return;
+    Bitmap* t = dc->target;
+    QRgb c = t->mono ? ToMono(ToQRgb(color)) : ToQRgb(color);
+    int s = t->scale;
+    for (int y = top * s; y < bottom * s; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(t->image.scanLine(y));
+        std::fill(row + left * s, row + right * s, c);
+    }
+    MarkDirty(dc, left, top, right, bottom);
+}
+
+// The 8 ternary terms of a raster operation code, evaluated on whole words: bit
+// p*4 + s*2 + d of `code` gives the result for brush bit p, source bit s, screen bit d.
+static inline QRgb Rop3(unsigned code, QRgb p, QRgb s, QRgb d) {
+    QRgb r = 0;
+    if (code & 0x01) r |= ~p & ~s & ~d;
+    if (code & 0x02) r |= ~p & ~s & d;
+    if (code & 0x04) r |= ~p & s & ~d;
+    if (code & 0x08) r |= ~p & s & d;
+    if (code & 0x10) r |= p & ~s & ~d;
+    if (code & 0x20) r |= p & ~s & d;
+    if (code & 0x40) r |= p & s & ~d;
+    if (code & 0x80) r |= p & s & d;
+    return r;
+}
+
+namespace {
+// One blit, in device pixels, after clipping.
+struct Blit {
+    Bitmap* dst;
+    int dx, dy, w, h; // device rectangle on dst
+    const Bitmap* src;
+    int sx, sy; // device position on src (at dst's scale)
+    const Brush* brush;
+    QRgb text, bk; // context colours (for monochrome conversions)
+};
+} // namespace
+
+// The brush's colour at a device pixel of the destination.
+static inline QRgb BrushPixel(const Blit& b, int x, int y) {
+    const Brush* brush = b.brush;
+    if (!brush || brush->null) return White;
+    QRgb c;
+    if (brush->pattern) {
+        const QImage& pat = brush->patternImage;
+        c = reinterpret_cast<const QRgb*>(pat.constScanLine(y % pat.height()))[x % pat.width()];
+        if (brush->monoPattern) c = IsBlack(c) ? b.text : b.bk;
+    } else {
+        c = ToQRgb(brush->color);
+    }
+    return b.dst->mono ? ToMono(c) : c;
+}
+
+// The source pixel as the destination sees it: a monochrome source in a colour surface
+// takes the text colour for black and the background colour for white; a colour source
+// in a monochrome surface is white where it equals the background colour.
+static inline QRgb SourcePixel(const Blit& b, int x, int y) {
+    const Bitmap* src = b.src;
+    int sx = x, sy = y;
+    if (src->scale != b.dst->scale) {
+        sx = x * src->scale / b.dst->scale;
+        sy = y * src->scale / b.dst->scale;
+    }
+    QRgb p = reinterpret_cast<const QRgb*>(src->image.constScanLine(sy))[sx];
+    if (src->mono && !b.dst->mono) return IsBlack(p) ? b.text : b.bk;
+    if (!src->mono && b.dst->mono) return (p & 0x00FFFFFFu) == (b.bk & 0x00FFFFFFu) ? White : Black;
+    return p;
+}
+
+template <bool UsesSource, bool UsesBrush, class Op> static void Run(const Blit& b, Op op) {
+    bool monoDst = b.dst->mono;
+    for (int y = 0; y < b.h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(b.dst->image.scanLine(b.dy + y)) + b.dx;
+        for (int x = 0; x < b.w; ++x) {
+            QRgb s = UsesSource ? SourcePixel(b, b.sx + x, b.sy + y) : 0;
+            QRgb p = UsesBrush ? BrushPixel(b, b.dx + x, b.dy + y) : 0;
+            QRgb r = op(p, s, row[x]) | 0xFF000000u;
+            row[x] = monoDst ? (IsBlack(r) ? Black : ToMono(r)) : r;
+        }
+    }
+}
+
+static void Execute(const Blit& b, DWORD rop) {
+    unsigned code = (rop >> 16) & 0xFF;
+    switch (code) {
+        case 0xCC: Run<true, false>(b, [](QRgb, QRgb s, QRgb) { return s; }); return;
+        case 0x88: Run<true, false>(b, [](QRgb, QRgb s, QRgb d) { return s & d; }); return;
+        case 0x66: Run<true, false>(b, [](QRgb, QRgb s, QRgb d) { return s ^ d; }); return;
+        case 0x44: Run<true, false>(b, [](QRgb, QRgb s, QRgb d) { return s & ~d; }); return;
+        case 0x11: Run<true, false>(b, [](QRgb, QRgb s, QRgb d) { return ~(s | d); }); return;
+        case 0xEE: Run<true, false>(b, [](QRgb, QRgb s, QRgb d) { return s | d; }); return;
+        case 0x33: Run<true, false>(b, [](QRgb, QRgb s, QRgb) { return ~s; }); return;
+        case 0xF0: Run<false, true>(b, [](QRgb p, QRgb, QRgb) { return p; }); return;
+        case 0x5A: Run<false, true>(b, [](QRgb p, QRgb, QRgb d) { return p ^ d; }); return;
+        case 0x55: Run<false, false>(b, [](QRgb, QRgb, QRgb d) { return ~d; }); return;
+        case 0x00: Run<false, false>(b, [](QRgb, QRgb, QRgb) { return QRgb(0); }); return;
+        case 0xFF: Run<false, false>(b, [](QRgb, QRgb, QRgb) { return White; }); return;
+        default:
+            Run<true, true>(b, [code](QRgb p, QRgb s, QRgb d) { return Rop3(code, p, s, d); });
+            return;
+    }
+}
+
+static bool RopUsesSource(DWORD rop) {
+    unsigned code = (rop >> 16) & 0xFF;
+    return ((code >> 2) ^ code) & 0x33;
+}
+
+BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
+    if (!hdc || RopUsesSource(rop)) return FALSE;
+    int left = x, top = y, right = x + width, bottom = y + height;
+    if (!ClipToTarget(hdc, left, top, right, bottom)) return TRUE;
+    int s = hdc->target->scale;
+    Blit b{hdc->target, left * s, top * s,    (right - left) * s,     (bottom - top) * s,  nullptr,
+           0,           0,        hdc->brush, ToQRgb(hdc->textColor), ToQRgb(hdc->bkColor)};
+    Execute(b, rop);
+    MarkDirty(hdc, left, top, right, bottom);
+    return TRUE;
+}
+
+BOOL BitBlt(HDC hdcDest, int x, int y, int width, int height, HDC hdcSrc, int xSrc, int ySrc,
+            DWORD rop) {
+    if (!hdcDest) return FALSE;
+    if (!RopUsesSource(rop)) return PatBlt(hdcDest, x, y, width, height, rop);
+    if (!hdcSrc) return FALSE;
+    const Bitmap* src = hdcSrc->target;
+    // Clip the area against both surfaces, moving source and destination together.
+    int left = std::max({x, 0, x - xSrc});
+    int top = std::max({y, 0, y - ySrc});
+    int right = std::min({x + width, hdcDest->target->width, x - xSrc + src->width});
+    int bottom = std::min({y + height, hdcDest->target->height, y - ySrc + src->height});
+    if (left >= right || top >= bottom) return TRUE;
+    int s = hdcDest->target->scale;
+    Blit b{hdcDest->target,
+           left * s,
+           top * s,
+           (right - left) * s,
+           (bottom - top) * s,
+           src,
+           (xSrc + left - x) * s,
+           (ySrc + top - y) * s,
+           hdcDest->brush,
+           ToQRgb(hdcDest->textColor),
+           ToQRgb(hdcDest->bkColor)};
+    Execute(b, rop);
+    MarkDirty(hdcDest, left, top, right, bottom);
+    return TRUE;
+}
+
+COLORREF GetPixel(HDC hdc, int x, int y) {
+    if (!hdc || x < 0 || y < 0 || x >= hdc->target->width || y >= hdc->target->height)
+        return 0xFFFFFFFFu;
+    int s = hdc->target->scale;
+    return FromQRgb(reinterpret_cast<const QRgb*>(hdc->target->image.constScanLine(y * s))[x * s]);
+}
+
+COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
+    COLORREF previous = GetPixel(hdc, x, y);
+    if (previous == 0xFFFFFFFFu) return previous;
+    FillSolid(hdc, x, y, x + 1, y + 1, color);
+    return previous;
+}
+
+static bool PenDraws(HDC dc) {
+    return dc->pen && dc->pen->style != PS_NULL;
+}
+
+// A pen dot: width x width logical pixels from (x, y).
+static void PenDot(HDC dc, int x, int y) {
+    int w = dc->pen->width;
+    FillSolid(dc, x, y, x + w, y + w, dc->pen->color);
+}
+
+// The points of the line from (x1, y1) towards (x2, y2), the end point left out.
+static void PenLine(HDC dc, int x1, int y1, int x2, int y2) {
+    int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    int x = x1, y = y1;
+    while (x != x2 || y != y2) {
+        PenDot(dc, x, y);
+        int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+BOOL MoveTo(HDC hdc, int x, int y) {
+    if (!hdc) return FALSE;
+    hdc->position = POINT{x, y};
+    return TRUE;
+}
+
+BOOL LineTo(HDC hdc, int x, int y) {
+    if (!hdc) return FALSE;
+    if (PenDraws(hdc)) PenLine(hdc, hdc->position.x, hdc->position.y, x, y);
+    hdc->position = POINT{x, y};
+    return TRUE;
+}
+
+BOOL Polyline(HDC hdc, const POINT* points, int count) {
+    if (!hdc || count < 2) return FALSE;
+    if (PenDraws(hdc))
+        for (int i = 1; i < count; ++i)
+            PenLine(hdc, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+    return TRUE;
+}
+
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+    if (!hdc) return FALSE;
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    bool pen = PenDraws(hdc);
+    // Without a pen the filled area is one pixel smaller, as the outline would have
+    // covered the right and bottom edges.
+    int w = pen ? hdc->pen->width : 0;
+    if (hdc->brush && !hdc->brush->null) {
+        int fillRight = pen ? right - w : right - 1;
+        int fillBottom = pen ? bottom - w : bottom - 1;
+        PatBlt(hdc, left + w, top + w, fillRight - left - w, fillBottom - top - w, PATCOPY);
+    }
+    if (pen) {
+        COLORREF c = hdc->pen->color;
+        FillSolid(hdc, left, top, right, top + w, c);       // top
+        FillSolid(hdc, left, bottom - w, right, bottom, c); // bottom
+        FillSolid(hdc, left, top, left + w, bottom, c);     // left
+        FillSolid(hdc, right - w, top, right, bottom, c);   // right
+    }
+    return TRUE;
+}
+
+// Text in the screen font.
+
+BOOL TextOut(HDC hdc, int x, int y, const char* text, int length) {
+    if (!hdc || !text) return FALSE;
+    QString str = QString::fromUtf8(text, length);
+    QFontMetrics metrics(ScreenFont());
+    int width = metrics.horizontalAdvance(str);
+    int height = metrics.height();
+    if (hdc->bkMode == OPAQUE) FillSolid(hdc, x, y, x + width, y + height, hdc->bkColor);
+    QPainter painter(&hdc->target->image);
+    painter.setFont(ScreenFont());
+    painter.setPen(QColor(ToQRgb(hdc->textColor)));
+    painter.drawText(QPointF(x, y + metrics.ascent()), str);
+    painter.end();
+    int left = x, top = y, right = x + width, bottom = y + height;
+    if (ClipToTarget(hdc, left, top, right, bottom)) MarkDirty(hdc, left, top, right, bottom);
+    return TRUE;
+}
+
+BOOL GetTextMetrics(HDC, TEXTMETRIC* tm) {
+    QFontMetrics metrics(ScreenFont());
+    tm->tmAscent = metrics.ascent();
+    tm->tmDescent = metrics.descent();
+    tm->tmHeight = metrics.height();
+    tm->tmInternalLeading = std::max(0, metrics.height() - ScreenFont().pixelSize());
+    tm->tmExternalLeading = std::max(0, metrics.leading());
+    // The width of "x", as the old metrics defined it: the font's own average is
+    // narrower than its digits, and layouts count characters of panel text with it.
+    tm->tmAveCharWidth = metrics.horizontalAdvance(QLatin1Char('x'));
+    tm->tmMaxCharWidth = metrics.maxWidth();
+    return TRUE;
+}
+
+BOOL GetTextExtentPoint(HDC, const char* text, int length, SIZE* size) {
+    QFontMetrics metrics(ScreenFont());
+    QString str = QString::fromUtf8(text, length);
+    *size = SIZE{metrics.horizontalAdvance(str), metrics.height()};
+    return TRUE;
+}
