@@ -10,7 +10,7 @@ PACKAGES="
   clang-format
   fonts-dejavu-core
   pulseaudio-utils
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base
 "
 
 missing=""
