@@ -39,6 +39,7 @@ has() { # has WORD: is WORD one of the installed programs?
 }
 
 prefix=$tmp/prefix
+mkdir -p "$prefix"
 if ! "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
     cat "$tmp/install.log" >&2
     echo "FAIL: cmake --install" >&2
