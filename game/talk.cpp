@@ -1,6 +1,8 @@
 #include "game/talk.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 
@@ -61,6 +63,17 @@ static void ReadColor(const char* key, BYTE color[3]) {
     color[2] = BYTE((value >> 16) & 0xFF);
 }
 
+// The number at the start of text, read the same whatever the process's locale (the
+// file always has a decimal point). A value that is not a finite number is ignored: it
+// would make every time budget meaningless.
+static void ReadTime(const char* text, double* value) {
+    while (*text == ' ' || *text == '\t') text++;
+    if (*text == '+') text++;
+    double read;
+    auto [end, error] = std::from_chars(text, text + std::strlen(text), read);
+    if (error == std::errc() && std::isfinite(read)) *value = read;
+}
+
 static long ColorValue(const BYTE color[3]) {
     return long(color[0]) + 256L * color[1] + 65536L * color[2];
 }
@@ -71,10 +84,7 @@ void ReadSettings() {
 
     char text[INITEXTSIZE];
     GetPrivateProfileString(INISECTION, "AverageTime", "5.0", text, sizeof text, INIFILENAME);
-    double average;
-    // A value that is not a finite number would make every time budget meaningless.
-    if (text[0] && std::sscanf(text, "%lf", &average) == 1 && std::isfinite(average))
-        AverageTime = average;
+    if (text[0]) ReadTime(text, &AverageTime);
 
     ReadColor("WhiteSquare", WhiteSquareColors);
     ReadColor("BlackSquare", BlackSquareColors);
@@ -97,7 +107,14 @@ void WriteSettings() {
     WriteSetting("BlackSquare", buf);
     std::snprintf(buf, BUFSIZE, "%d", int(Level));
     WriteSetting("Level", buf);
-    std::snprintf(buf, BUFSIZE, "%lf", AverageTime);
+    // Six decimals with a point whatever the locale, as "%lf" in the C locale: 5.000000.
+    // (A time too long for the buffer cannot be meant; the default goes in instead.)
+    auto [end, error] =
+        std::to_chars(buf, buf + BUFSIZE - 1, AverageTime, std::chars_format::fixed, 6);
+    if (error == std::errc())
+        *end = 0;
+    else
+        std::snprintf(buf, BUFSIZE, "5.000000");
     WriteSetting("AverageTime", buf);
     std::snprintf(buf, BUFSIZE, "%d", int(MaxLevel));
     WriteSetting("MaxLevel", buf);

@@ -1,0 +1,157 @@
+// The settings file (read at start-up, written at quit) and the game log.
+#include "tests/game/gamewindow.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "game/talk.h"
+#include "platform/menu.h"
+#include "platform/profile.h"
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class Settings : public GameWindowTest {
+protected:
+    void SetUp() override {
+        GameWindowTest::SetUp();
+        ini = ProfileDirectory() + "/" + INIFILENAME;
+        std::filesystem::remove(ini);
+        Builtin();
+    }
+    void TearDown() override {
+        std::filesystem::remove(ini);
+        Builtin();
+        GameWindowTest::TearDown();
+    }
+    // The values before any settings file is read.
+    static void Builtin() {
+        Level = easygame;
+        AverageTime = 5.0;
+        MaxLevel = 23;
+        SoundOn = 1;
+        const BYTE light[3] = {255, 255, 255}, dark[3] = {192, 0, 0};
+        std::copy(light, light + 3, WhiteSquareColors);
+        std::copy(dark, dark + 3, BlackSquareColors);
+    }
+    void WriteIni(const std::string& lines) {
+        std::filesystem::create_directories(ProfileDirectory());
+        std::ofstream(ini) << "[QUENDAL]\n" << lines;
+    }
+    std::string ini;
+};
+
+TEST_F(Settings, AFirstRunPlaysTheDefaultsAndWritesTheSixKeys) {
+    ReadSettings();
+    EXPECT_EQ(Level, easygame);
+    EXPECT_EQ(AverageTime, 5.0);
+    EXPECT_EQ(MaxLevel, 23);
+    EXPECT_EQ(SoundOn, 1);
+    EXPECT_EQ(WhiteSquareColors[0] + WhiteSquareColors[1] + WhiteSquareColors[2], 3 * 255);
+    EXPECT_EQ(BlackSquareColors[0], 192);
+    EXPECT_EQ(BlackSquareColors[1] + BlackSquareColors[2], 0);
+
+    QuitProgram();
+    // Key by key in the order they are written.
+    std::istringstream file(ReadText(ini));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty()) lines.push_back(line);
+    const std::vector<std::string> expected = {
+        "[QUENDAL]", "WhiteSquare=16777215", "BlackSquare=192",
+        "Level=2",   "AverageTime=5.000000", "MaxLevel=23",
+        "SoundOn=1"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(Settings, ValuesAreReadWithTheirRules) {
+    struct Case {
+        const char* lines;
+        std::function<bool()> holds;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"MaxLevel=40\n", [] { return MaxLevel == 23; }, "a depth over 23 is 23"},
+        {"MaxLevel=7\n", [] { return MaxLevel == 7; }, "a depth is read"},
+        {"MaxLevel=0\n", [] { return MaxLevel == 23; }, "no depth at all is the default"},
+        {"Level=9\n", [] { return Level == easygame; }, "an unknown level is the default"},
+        {"Level=-1\n", [] { return Level == easygame; }, "an unknown level is the default"},
+        {"Level=4\n", [] { return Level == plysearch; }, "a level is read"},
+        {"Level=x\n", [] { return Level == normal; }, "a present integer key without digits is 0"},
+        {"AverageTime=12.5\n", [] { return AverageTime == 12.5; }, "a time is read"},
+        {"AverageTime=\n", [] { return AverageTime == 5.0; }, "an empty time keeps 5.0"},
+        {"AverageTime=nan\n", [] { return AverageTime == 5.0; }, "a time must be a number"},
+        {"WhiteSquare=\n",
+         [] { return WhiteSquareColors[1] == 255 && WhiteSquareColors[2] == 255; },
+         "an empty colour keeps the light squares white"},
+        {"WhiteSquare=65280\n",
+         [] {
+             return WhiteSquareColors[0] == 0 && WhiteSquareColors[1] == 255 &&
+                    WhiteSquareColors[2] == 0;
+         },
+         "red, green, blue from the low bytes"},
+        {"BlackSquare=8421376\n",
+         [] {
+             return BlackSquareColors[0] == 0 && BlackSquareColors[1] == 128 &&
+                    BlackSquareColors[2] == 128;
+         },
+         "the dark squares alike"},
+        {"SoundOn=0\n", [] { return SoundOn == 0; }, "sound off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Builtin();
+        WriteIni(c.lines);
+        ReadSettings();
+        EXPECT_TRUE(c.holds()) << c.what;
+    }
+}
+
+TEST_F(Settings, SoundOffSurvivesTheNextStartAndUnchecksTheMenuItem) {
+    HMENU menu = GetMenu(hWndMain);
+    ASSERT_EQ(GetMenuState(menu, IDM_SOUND, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+    SoundOn = 0;
+    QuitProgram();
+    EXPECT_EQ(GetPrivateProfileInt(INISECTION, "SoundOn", 9, INIFILENAME), 0);
+    SoundOn = 1;
+    StartUp();
+    EXPECT_EQ(SoundOn, 0);
+    EXPECT_EQ(GetMenuState(menu, IDM_SOUND, MF_BYCOMMAND) & MF_CHECKED, 0);
+    QuitProgram();
+}
+
+TEST_F(Settings, TheTimeIsWrittenWithADecimalPointWhateverTheLocale) {
+    AverageTime = 2.5;
+    QuitProgram();
+    char text[81];
+    GetPrivateProfileString(INISECTION, "AverageTime", "", text, sizeof text, INIFILENAME);
+    EXPECT_STREQ(text, "2.500000");
+}
+
+TEST_F(Settings, TheLogHoldsItsTitleAndReplacesAnEarlierOne) {
+    std::ofstream("Quendal.log") << "an old log that is longer than the title\n";
+    StartUp();
+    QuitProgram();
+    EXPECT_EQ(ReadText("Quendal.log"),
+              "\n            QUENDAL\n            ================================\n\n");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Settings, ALogThatCannotBeOpenedIsShownOnceAndTheGameGoesOn) {
+    std::filesystem::create_directory("Quendal.log");
+    EXPECT_FALSE(OpenLog());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Unable to open log file.\nLogging disabled");
+    EXPECT_EQ(boxes[0].caption, "Quendal");
+    EXPECT_EQ(boxes[0].owner, nullptr);
+    EXPECT_EQ(boxes[0].type & 0xF0, UINT(MB_ICONEXCLAMATION));
+    EXPECT_EQ(OutputFile, nullptr);
+}
+
+} // namespace
