@@ -241,7 +241,9 @@ int WritePrivateProfileString(const char* section, const char* key, const char* 
         lines.insert(lines.begin() + long(after), line);
     } else {
         if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-        lines.push_back("[" + std::string(section) + "]");
+        std::string header = "[";
+        header.append(section).append("]");
+        lines.push_back(std::move(header));
         lines.push_back(line);
     }
     return ReplaceFile(path, text) ? 1 : 0;
