@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 Bitmap::Bitmap(int w, int h, int s, bool isMono)
@@ -81,6 +82,34 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
     return new Bitmap(width, height, hdc ? hdc->scale : ScreenScale(), false);
+}
+
+HBITMAP CreateBitmap(int width, int height, UINT, UINT bitsPerPixel, const void* bits) {
+    InitPlatform();
+    bool mono = bitsPerPixel == 1;
+    int s = ScreenScale();
+    auto* bitmap = new Bitmap(width, height, s, mono);
+    if (!bits) return bitmap;
+    const auto* bytes = static_cast<const uint8_t*>(bits);
+    int stride = mono ? ((width + 15) / 16) * 2 : width * 4;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = bytes + y * stride;
+        for (int x = 0; x < width; ++x) {
+            QRgb p;
+            if (mono) {
+                p = (row[x / 8] & (0x80 >> (x % 8))) ? 0xFFFFFFFFu : 0xFF000000u;
+            } else {
+                uint32_t v;
+                std::memcpy(&v, row + 4 * x, 4);
+                p = 0xFF000000u | v;
+            }
+            for (int dy = 0; dy < s; ++dy) {
+                auto* dst = reinterpret_cast<QRgb*>(bitmap->image.scanLine(y * s + dy));
+                std::fill(dst + x * s, dst + (x + 1) * s, p);
+            }
+        }
+    }
+    return bitmap;
 }
 
 // Colour images become RGB32; an image of only black and white in a 1-bit or grey

@@ -77,6 +77,10 @@ HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 // A colour bitmap of the context's scale, black at first.
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
+// A bitmap of the screen's scale from bits: 1 bit per pixel (monochrome; rows padded to
+// 16 bits, most significant bit first, 1 = white) or 32 (0x00RRGGBB per pixel). Null
+// `bits`: all black (colour) or all white (monochrome).
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 // A bitmap from the program's resources (resources/bitmaps/<name>.png, with <name>@2x
 // used on a scale-2 screen). A 1-bit or grey black-and-white image is a monochrome
 // bitmap (a mask). Null when there is no such resource.
@@ -117,6 +121,9 @@ COLORREF SetBkColor(HDC hdc, COLORREF color);
 int SetBkMode(HDC hdc, int mode);
 COLORREF GetPixel(HDC hdc, int x, int y); // 0xFFFFFFFF outside the surface
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
+// A device pixel of the context's surface (scale x scale of them per logical pixel).
+COLORREF GetDevicePixel(HDC hdc, int deviceX, int deviceY);
+int GetSurfaceScale(HDC hdc);
 
 // The outline in the pen (inside the rectangle: its right and bottom edges are left
 // out), the inside filled with the brush.

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QVariant>
 
 #include <string>
 #include <unordered_set>
@@ -91,6 +92,7 @@ static void ApplyState(const MenuNode& node) {
 // An item's action posts its command; Qt's own toggling of the check mark is undone,
 // as only CheckMenuItem sets it.
 static void BindCommand(HWND hwnd, MenuNode& node) {
+    node.action->setProperty("quendalId", QString::number(node.id));
     QObject::connect(node.action, &QAction::triggered, node.action, [hwnd, &node](bool) {
         ApplyState(node);
         PostMessage(hwnd, WM_COMMAND, node.id, 0);

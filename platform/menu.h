@@ -37,9 +37,12 @@ enum : UINT {
 };
 
 struct MenuItem {
-    const char* Text = nullptr;      // with '&' before the mnemonic; null for a separator
-    UINT Id = 0;                     // command id (items); unused for popups
-    UINT Flags = 0;                  // MF_POPUP, MF_SEPARATOR, MF_GRAYED, MF_CHECKED, MF_HELP
+    constexpr MenuItem(const char* text, UINT id, UINT flags = 0,
+                       std::span<const MenuItem> popup = {})
+        : Text(text), Id(id), Flags(flags), Popup(popup) {}
+    const char* Text;                // with '&' before the mnemonic; null for a separator
+    UINT Id;                         // command id (items); unused for popups
+    UINT Flags;                      // MF_POPUP, MF_SEPARATOR, MF_GRAYED, MF_CHECKED, MF_HELP
     std::span<const MenuItem> Popup; // the items of a popup
 };
 

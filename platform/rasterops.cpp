@@ -201,6 +201,18 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
     return FromQRgb(reinterpret_cast<const QRgb*>(hdc->target->image.constScanLine(y * s))[x * s]);
 }
 
+COLORREF GetDevicePixel(HDC hdc, int deviceX, int deviceY) {
+    if (!hdc) return 0xFFFFFFFFu;
+    const QImage& image = hdc->target->image;
+    if (deviceX < 0 || deviceY < 0 || deviceX >= image.width() || deviceY >= image.height())
+        return 0xFFFFFFFFu;
+    return FromQRgb(reinterpret_cast<const QRgb*>(image.constScanLine(deviceY))[deviceX]);
+}
+
+int GetSurfaceScale(HDC hdc) {
+    return hdc ? hdc->target->scale : 1;
+}
+
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     COLORREF previous = GetPixel(hdc, x, y);
     if (previous == 0xFFFFFFFFu) return previous;
