@@ -87,6 +87,12 @@ protected:
         std::filesystem::create_directories(scratch);
         previousDir = std::filesystem::current_path();
         std::filesystem::current_path(scratch);
+        // Each test its own settings and data directories: tests run side by side.
+        for (auto& [name, previous] : previousDirs) {
+            const char* value = std::getenv(name);
+            previous = value ? value : "";
+            setenv(name, (scratch / name).c_str(), 1);
+        }
         Running = 0;
         ComputerThinking = 0;
         GameOver = 0;
@@ -100,6 +106,7 @@ protected:
         SetMessageBoxHook(nullptr);
         SetBeepHook(nullptr);
         std::filesystem::current_path(previousDir);
+        for (auto& [name, previous] : previousDirs) setenv(name, previous.c_str(), 1);
         std::filesystem::remove_all(scratch);
         window->Destroy();
         delete window;
@@ -120,4 +127,6 @@ protected:
     TestMainWindow* window = nullptr;
     std::vector<BoxSeen> boxes;
     std::filesystem::path scratch, previousDir;
+    std::pair<const char*, std::string> previousDirs[2] = {{"XDG_CONFIG_HOME", ""},
+                                                           {"XDG_DATA_HOME", ""}};
 };
