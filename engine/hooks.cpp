@@ -1,0 +1,7 @@
+#include "engine/hooks.h"
+
+SEARCHHOOKS SearchHooks = {nullptr, nullptr, nullptr, nullptr};
+
+void ResetSearchHooks() {
+    SearchHooks = {nullptr, nullptr, nullptr, nullptr};
+}

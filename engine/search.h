@@ -1,0 +1,33 @@
+// The search: iterative deepening over a fail-soft alpha-beta with aspiration windows, a
+// principal-variation search, killer moves, check and seventh-rank extensions and a
+// capture search; its moves are generated phase by phase straight into MovTab[Depth].
+#pragma once
+
+#include "engine/qdldefs.h"
+
+// The two killer moves by depth (slot 0 the stronger); ZeroMove when none. Search; cleared
+// by every FindMove.
+extern MOVETYPE killingmove[24][2];
+// Storage of checktab: 26 flags.
+extern int16_t chcktb[26];
+// Nonzero when the move tried at a depth gives check, indices -1 to 24 (-1 is always 0).
+// Search.
+inline constexpr int16_t* checktab = chcktb + 1;
+// Storage of passedpawn: 27 squares.
+extern int16_t passdpawn[27];
+// The seventh-rank pawn of the side that moved at a depth, or -1, indices -2 to 24. Search.
+inline constexpr int16_t* passedpawn = passdpawn + 2;
+// Aspiration bound at the root; never rises during one FindMove. Search.
+extern MAXTYPE alphawindow;
+// The root value that scales the draw tendency. Search.
+extern MAXTYPE repeatevalu;
+
+// Chooses a move for Player in the position on the board: deepens up to maxlevel
+// iterations and leaves the line in MainLine and its value in MainEvalu. The caller has
+// set Depth = 0 with the last game move in MovTab[-1]; the position, Depth, Player and
+// Opponent are as at entry when it returns, also when it was stopped.
+void FindMove(int maxlevel);
+// One root search with the window (alpha, beta); answers its best value.
+MAXTYPE callsearch(MAXTYPE alpha, MAXTYPE beta);
+// Resets the killers and the entries before the root of checktab and passedpawn.
+void clearkillmove();
