@@ -132,6 +132,9 @@ extern char buf[BUFSIZE];
 // command toggles it.
 extern int16_t ShowBestLine;
 
+// snprintf in the C locale: the panel's fixed number formats whatever the process's locale.
+int FormatFixed(char* out, int size, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
 // "mm:ss.s nnn. <move>" into WhiteInfo (programcolor white) or BlackInfo (black); moveno
 // counts half-moves from 0, time is that side's clock total in seconds.
 void PrintMove(int moveno, COLORTYPE programcolor, const MOVETYPE& move, double time);

@@ -58,6 +58,7 @@ protected:
     LRESULT WMEraseBkGnd(MSG& msg) override;
 };
 
+// The panel's labels and fields are its child windows and go with it.
 class TInfoWindow : public Window {
 public:
     TInfoWindow(Window* parent, const char* title);
@@ -86,7 +87,8 @@ public:
     RECT InfoRect; // (0, 0, INFOXSIZE, INFOYSIZE)
 
 private:
+    static constexpr int FIELDCOUNT = 11;
     LRESULT WMControlColor(MSG& msg);
-    // Every field, in the order of the bars.
-    TStatic* Fields(int i) const;
+    // Field i of the 11, in the order of their bars (Color, WhiteInfo, ..., Message).
+    TStatic* Field(int i) const;
 };

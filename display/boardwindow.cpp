@@ -1,0 +1,55 @@
+// The board window: layout, resources and painting of the main window's two areas.
+#include "display/boardwindow.h"
+
+#include "display/display.h"
+#include "display/gdi.h"
+#include "display/layout.h"
+#include "platform/msgbox.h"
+#include "platform/translate.h"
+
+TBoardWindow::TBoardWindow(Window* parent, const char* title)
+    : Window(parent, title), MainWndRect{}, InfoAreaRect{} {
+    InitMetrics();
+    TInfo = new TInfoWindow(this, "InfoWindow");
+    ::TInfo = TInfo;
+    Attr.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    Attr.X = MAINWINDOWX;
+    Attr.Y = MAINWINDOWY;
+    Attr.W = MainWindowWidth();
+    Attr.H = MainWindowHeight();
+    OnCommand(EM_ERROR, &TBoardWindow::EMError);
+}
+
+TBoardWindow::~TBoardWindow() {
+    FreeSquareBrushes();
+    FreePieceBitmaps();
+    DeleteObject(GdiHandle(hBKBrush));
+    DeleteObject(GdiHandle(hBKBrushBmp));
+    if (hWndMain == HWindow()) hWndMain = nullptr;
+    if (::TInfo == TInfo) ::TInfo = nullptr;
+}
+
+void TBoardWindow::GetWindowClass(WindowClass& wc) {
+    Window::GetWindowClass(wc);
+    wc.Cursor = LoadCursor("Hand");
+    if (!hBKBrush) hBKBrush = MakeBackgroundBrush(&hBKBrushBmp);
+    if (hBKBrush) wc.Background = hBKBrush;
+    wc.Icon = "ChessIcon";
+}
+
+void TBoardWindow::SetupWindow() {
+    hWndMain = HWindow();
+    LoadPieceBitmaps();
+    MakeSquareBrushes();
+    RECT client;
+    GetClientRect(HWindow(), &client);
+    SplitClientArea(client, &MainWndRect, &InfoAreaRect);
+}
+
+void TBoardWindow::Paint(HDC hdc, PAINTSTRUCT&) {
+    PaintMainWindow(hdc, MainWndRect, InfoAreaRect);
+}
+
+void TBoardWindow::EMError(MSG&) {
+    MessageBox(HWindow(), buf, tr("Quendal"), MB_OK | MB_ICONSTOP);
+}

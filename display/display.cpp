@@ -1,0 +1,407 @@
+// Board geometry and drawing.
+#include "display/display.h"
+
+#include "display/gdi.h"
+#include "display/info.h"
+#include "engine/movgen.h"
+#include "engine/nodes.h"
+#include "platform/sound.h"
+#include "platform/translate.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <locale.h>
+
+int16_t LINESIZE = 16;
+int16_t CHARSIZE = 7;
+int16_t CAPTIONY = 0;
+int16_t BORDERSIZE = 19;
+RECT BoardRect;
+BOARDIDTYPE Display[BOARDSIZE];
+
+HWND hWndMain = nullptr;
+HBITMAP PieceBmpArray[6][2];
+HBITMAP MaskArray[6];
+HBRUSH hWhiteBrush = nullptr;
+HBRUSH hBlackBrush = nullptr;
+BYTE WhiteSquareColors[3] = {255, 255, 255};
+BYTE BlackSquareColors[3] = {192, 0, 0};
+
+const char* const CharArray[8] = {"A", "B", "C", "D", "E", "F", "G", "H"};
+const char* const NumArray[8] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+
+// clang-format off
+const int16_t PaintOrder[64] = {
+    0x00, 0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70,   // a1 up to a8
+    0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0x77,         // b8 to h8
+    0x67, 0x57, 0x47, 0x37, 0x27, 0x17, 0x07,         // h7 down to h1
+    0x06, 0x05, 0x04, 0x03, 0x02, 0x01,               // g1 to b1
+    0x11, 0x21, 0x31, 0x41, 0x51, 0x61,               // b2 up to b7
+    0x62, 0x63, 0x64, 0x65, 0x66,                     // c7 to g7
+    0x56, 0x46, 0x36, 0x26, 0x16,                     // g6 down to g2
+    0x15, 0x14, 0x13, 0x12,                           // f2 to c2
+    0x22, 0x32, 0x42, 0x52,                           // c3 up to c6
+    0x53, 0x54, 0x55,                                 // d6 to f6
+    0x45, 0x35, 0x25,                                 // f5 down to f3
+    0x24, 0x23,                                       // e3, d3
+    0x33, 0x43,                                       // d4, d5
+    0x44,                                             // e5
+    0x34,                                             // e4
+};
+// clang-format on
+
+static constexpr COLORREF LightGrey = RGB(192, 192, 192);
+static constexpr COLORREF DarkGrey = RGB(128, 128, 128);
+
+// ---------------------------------------------------------------------------------------
+// Squares and points.
+// ---------------------------------------------------------------------------------------
+POINT GetSquareXY(int square) {
+    if (Turned) square ^= 0x77;
+    return POINT{(square % 8) * SQUARESIZE + BORDERSIZE + 3,
+                 (7 - square / 16) * SQUARESIZE + BORDERSIZE + 3};
+}
+
+int GetValidSquare(POINT p, COLORTYPE player, BOOL CheckPiece) {
+    for (int square = 0; square < BOARDSIZE; square++) {
+        if (!OnBoard(square)) continue;
+        POINT corner = GetSquareXY(square);
+        RECT r{corner.x, corner.y, corner.x + SQUARESIZE, corner.y + SQUARESIZE};
+        if (!PtInRect(&r, p)) continue;
+        if (Display[square].piece != empty && Display[square].color == player) return square;
+        if (!CheckPiece) return square;
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------
+// Squares and pieces.
+// ---------------------------------------------------------------------------------------
+void ClearSquare(int square) {
+    // a1 (file 0 + rank 0) is dark; mirroring the board keeps the parity.
+    bool light = ((square % 16) + (square / 16)) % 2 == 1;
+    POINT p = GetSquareXY(square);
+    HDC dc = GetDC(hWndMain);
+    HBRUSH old = SelectObject(dc, light ? hWhiteBrush : hBlackBrush);
+    PatBlt(dc, p.x, p.y, SQUARESIZE, SQUARESIZE, PATCOPY);
+    SelectObject(dc, old);
+    ReleaseDC(hWndMain, dc);
+}
+
+void PrintPiece(int square, PIECETYPE piece, COLORTYPE color, DWORD Rop) {
+    if (piece == empty) return;
+    HBITMAP bitmap = PieceBmpArray[piece - 1][color];
+    BITMAP bm;
+    GetObject(GdiHandle(bitmap), sizeof bm, &bm);
+    POINT p = GetSquareXY(square);
+    HDC dc = GetDC(hWndMain);
+    HDC mem = CreateCompatibleDC(dc);
+    // The mask blackens the silhouette; XOR then fills it with the piece and leaves the
+    // square around it alone, since the bitmap is black outside the piece.
+    HBITMAP old = SelectObject(mem, MaskArray[piece - 1]);
+    BitBlt(dc, p.x, p.y, bm.bmWidth, bm.bmHeight, mem, 0, 0, SRCAND);
+    SelectObject(mem, bitmap);
+    BitBlt(dc, p.x, p.y, bm.bmWidth, bm.bmHeight, mem, 0, 0, Rop);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    ReleaseDC(hWndMain, dc);
+}
+
+void DrawNormalBitmap(int square) {
+    ClearSquare(square);
+    PrintPiece(square, Display[square].piece, Display[square].color, SRCINVERT);
+}
+
+void DrawInvertedBitmap(int square) {
+    PrintPiece(square, Display[square].piece, Display[square].color, NOTSRCERASE);
+}
+
+// ---------------------------------------------------------------------------------------
+// Frames and labels.
+// ---------------------------------------------------------------------------------------
+static void Line3(HDC hDC, POINT a, POINT b, POINT c) {
+    const POINT points[3] = {a, b, c};
+    Polyline(hDC, points, 3);
+}
+
+void DrawFrame(HDC hDC, const RECT& rect, BOOL DrawBackground) {
+    const int x1 = rect.left, y1 = rect.top, x2 = rect.right, y2 = rect.bottom;
+    HBRUSH oldBrush = SelectObject(hDC, StockBrush(DrawBackground ? LTGRAY_BRUSH : NULL_BRUSH));
+    HPEN oldPen = SelectObject(hDC, StockPen(WHITE_PEN));
+    Rectangle(hDC, x1, y1, x2, y2);
+
+    HPEN grey = CreatePen(PS_SOLID, 1, LightGrey);
+    SelectObject(hDC, grey);
+    Rectangle(hDC, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+    SelectObject(hDC, StockPen(WHITE_PEN));
+    DeleteObject(GdiHandle(grey));
+    Line3(hDC, {x1 + 2, y2 - 3}, {x2 - 3, y2 - 3}, {x2 - 3, y1 + 2});
+
+    HPEN dark = CreatePen(PS_SOLID, 1, DarkGrey);
+    SelectObject(hDC, dark);
+    Line3(hDC, {x1, y2 - 1}, {x2 - 1, y2 - 1}, {x2 - 1, y1});
+    Line3(hDC, {x1 + 2, y2 - 3}, {x1 + 2, y1 + 2}, {x2 - 3, y1 + 2});
+
+    SelectObject(hDC, oldBrush);
+    SelectObject(hDC, oldPen);
+    DeleteObject(GdiHandle(dark));
+}
+
+void DrawBump(HDC hDC, int x, int y) {
+    const int x2 = x + CHARSIZE + 2, y2 = y + LINESIZE + 1;
+    HBRUSH oldBrush = SelectObject(hDC, StockBrush(LTGRAY_BRUSH));
+    HPEN oldPen = SelectObject(hDC, StockPen(WHITE_PEN));
+    Rectangle(hDC, x - 2, y - 1, x2, y2);
+    HPEN dark = CreatePen(PS_SOLID, 1, DarkGrey);
+    SelectObject(hDC, dark);
+    Line3(hDC, {x - 1, y2}, {x2, y2}, {x2, y});
+    SelectObject(hDC, oldBrush);
+    SelectObject(hDC, oldPen);
+    DeleteObject(GdiHandle(dark));
+}
+
+static void Label(HDC dc, int x, int y, const char* text) {
+    DrawBump(dc, x, y);
+    TextOut(dc, x, y, text, 1);
+}
+
+void DrawAlphaNum() {
+    HDC dc = GetDC(hWndMain);
+    SetBkColor(dc, LightGrey);
+    const int rankX = (BORDERSIZE + 3) / 2 - CHARSIZE / 2;
+    int y = BORDERSIZE + 18 - LINESIZE / 2;
+    for (int n = 7; n >= 0; n--, y += SQUARESIZE) Label(dc, rankX, y, NumArray[Turned ? 7 - n : n]);
+
+    const int fileY = BORDERSIZE + 295;
+    int x = BORDERSIZE + 18 - CHARSIZE / 2;
+    for (int i = 0; i < 8; i++, x += SQUARESIZE) Label(dc, x, fileY, CharArray[Turned ? 7 - i : i]);
+    ReleaseDC(hWndMain, dc);
+}
+
+// ---------------------------------------------------------------------------------------
+// The whole board.
+// ---------------------------------------------------------------------------------------
+void DrawBoard() {
+    SetRect(&BoardRect, BORDERSIZE, BORDERSIZE, BORDERSIZE + BOARDFRAMESIZE,
+            BORDERSIZE + BOARDFRAMESIZE);
+    HDC dc = GetDC(hWndMain);
+    DrawFrame(dc, BoardRect, FALSE);
+    ReleaseDC(hWndMain, dc);
+    int16_t printno[64];
+    std::copy(std::begin(PaintOrder), std::end(PaintOrder), printno);
+    for (int square : printno) ClearSquare(square);
+}
+
+static bool AttackFramesShown() {
+    return Level == easygame && !Editing;
+}
+
+void PrintBoard() {
+    DrawBoard();
+    for (int square = 0; square < BOARDSIZE; square++)
+        if (OnBoard(square) && Display[square].piece != empty)
+            PrintPiece(square, Display[square].piece, Display[square].color, SRCINVERT);
+    DrawAlphaNum();
+    if (AttackFramesShown()) ShowAttacks();
+}
+
+// A square has changed when another kind of piece (or none) stands there, or the same
+// kind in the other colour. An empty square's stale colour does not count.
+static bool SquareChanged(int square) {
+    const BOARDTYPE& now = Board[square];
+    const BOARDIDTYPE& shown = Display[square];
+    return now.piece != shown.piece || (now.piece != empty && now.color != shown.color);
+}
+
+void UpdateBoard() {
+    for (int square = 0; square < BOARDSIZE; square++) {
+        if (!OnBoard(square) || !SquareChanged(square)) continue;
+        if (Display[square].piece != empty) ClearSquare(square);
+        Display[square].piece = Board[square].piece;
+        Display[square].color = Board[square].color;
+        if (Display[square].piece != empty)
+            PrintPiece(square, Display[square].piece, Display[square].color, SRCINVERT);
+    }
+    if (AttackFramesShown()) ShowAttacks();
+}
+
+void InitDisplay() {
+    for (int square = 0; square < BOARDSIZE; square++) {
+        if (!OnBoard(square) || !SquareChanged(square)) continue;
+        Display[square].piece = Board[square].piece;
+        Display[square].color = Board[square].color;
+    }
+}
+
+void ClearDisplay() {
+    ClearInfoWindow();
+    for (BOARDIDTYPE& entry : Display) entry.piece = empty;
+}
+
+// ---------------------------------------------------------------------------------------
+// Attack frames of the easy level.
+// ---------------------------------------------------------------------------------------
+void FrameSquare(int square, BOOL Defended) {
+    POINT p = GetSquareXY(square);
+    HDC dc = GetDC(hWndMain);
+    HPEN red = Defended ? nullptr : CreatePen(PS_SOLID, 1, RGB(192, 0, 0));
+    HBRUSH oldBrush = SelectObject(dc, StockBrush(NULL_BRUSH));
+    HPEN oldPen = SelectObject(dc, red ? red : StockPen(BLACK_PEN));
+    Rectangle(dc, p.x + 1, p.y + 1, p.x + 35, p.y + 35);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    if (red) DeleteObject(GdiHandle(red));
+    ReleaseDC(hWndMain, dc);
+}
+
+// Redraws the square from Board without its frame.
+static void RemoveFrame(int square) {
+    Board[square].attacked = 0;
+    ClearSquare(square);
+    PrintPiece(square, Board[square].piece, Board[square].color, SRCINVERT);
+}
+
+void ShowAttacks() {
+    const COLORTYPE user = ComputerColor == white ? black : white;
+    for (int square = 0; square < BOARDSIZE; square++) {
+        if (!OnBoard(square)) continue;
+        if (Attacks(ComputerColor, square) && Board[square].piece != empty &&
+            Board[square].color != ComputerColor) {
+            Board[square].attacked = 1;
+            FrameSquare(square, Attacks(user, square) != 0);
+        } else if (Board[square].attacked == 1) {
+            RemoveFrame(square);
+        }
+    }
+}
+
+void HideAttacks() {
+    for (int square = 0; square < BOARDSIZE; square++)
+        if (OnBoard(square) && Board[square].attacked == 1) RemoveFrame(square);
+}
+
+// ---------------------------------------------------------------------------------------
+// Status texts.
+// ---------------------------------------------------------------------------------------
+TInfoWindow* TInfo = nullptr;
+char buf[BUFSIZE];
+int16_t ShowBestLine = 1;
+
+int FormatFixed(char* out, int size, const char* format, ...) {
+    // The panel's numbers keep their decimal point whatever locale the window system
+    // has set for the process.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    locale_t previous = uselocale(cLocale);
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(out, size_t(size), format, args);
+    va_end(args);
+    uselocale(previous);
+    return n;
+}
+
+// The status operations write nothing while there is no panel (window-free tests).
+static void SetField(TStatic* field, const char* text) {
+    if (TInfo && field) field->SetText(text);
+}
+
+void PrintMove(int moveno, COLORTYPE programcolor, const MOVETYPE& move, double time) {
+    const int minutes = int(time / 60);
+    const double seconds = time - minutes * 60.0;
+    FormatFixed(buf, BUFSIZE, "%2.2d:%#04.1f %3.3d. %s", minutes, seconds, moveno / 2 + 1,
+                MoveStr(&move));
+    if (TInfo) SetField(programcolor == white ? TInfo->WhiteInfo : TInfo->BlackInfo, buf);
+}
+
+void ColorToPlay(COLORTYPE color) {
+    if (TInfo) SetField(TInfo->Color, color == white ? tr("White") : tr("Black"));
+}
+
+void PrintCurLevel() {
+    if (MultiMove) {
+        std::snprintf(buf, BUFSIZE, "%s", tr("Two Player"));
+    } else {
+        switch (Level) {
+            case normal: FormatFixed(buf, BUFSIZE, tr("%1.0f sec / move"), AverageTime); break;
+            case fullgametime:
+                FormatFixed(buf, BUFSIZE, tr("%2.2f min / game"), AverageTime);
+                break;
+            case easygame: std::snprintf(buf, BUFSIZE, "%s", tr("Easy")); break;
+            case infinite: std::snprintf(buf, BUFSIZE, "%s", tr("Infinte")); break;
+            case plysearch: FormatFixed(buf, BUFSIZE, tr("Play-Depth = %d"), int(MaxLevel)); break;
+            case matesearch: std::snprintf(buf, BUFSIZE, "%s", tr("MateSearch")); break;
+            case matching: std::snprintf(buf, BUFSIZE, "%s", tr("Match users time")); break;
+        }
+    }
+    if (TInfo) SetField(TInfo->Level, buf);
+}
+
+void PrintNodes(const NODEVAL& nodes, double time) {
+    const double count = double(NodeCount(nodes));
+    char text[40];
+    if (time != 0) {
+        FormatFixed(text, sizeof text, "%7.1f", count / time);
+        if (TInfo) SetField(TInfo->Seconds, text);
+    }
+    FormatFixed(text, sizeof text, "%7.0f ", count);
+    if (TInfo) SetField(TInfo->Nodes, text);
+}
+
+void PrintBestMove(const MOVETYPE* mainline, int mainevalu) {
+    buf[0] = '\0';
+    if (!ShowBestLine) return;
+    for (int i = 0; i < 7 && mainline[i].movpiece != empty; i++) {
+        std::strcat(buf, MoveStr(&mainline[i]));
+        std::strcat(buf, " ");
+    }
+    if (TInfo) SetField(TInfo->BestLine, buf);
+    FormatFixed(buf, BUFSIZE, "%7.2f", mainevalu / 256.0);
+    if (TInfo) SetField(TInfo->Value, buf);
+}
+
+void ClearBestLine() {
+    if (TInfo) SetField(TInfo->BestLine, "");
+}
+
+void Message(const char* str) {
+    if (TInfo) SetField(TInfo->Message, str);
+}
+
+void ClearMessage() {
+    Message("");
+}
+
+void OpeningLibMsg() {
+    Message(tr("Using opening library"));
+}
+
+void Warning(const char* str) {
+    if (SoundOn) MessageBeep(0);
+    Message(str);
+}
+
+void Error(const char* str) {
+    if (SoundOn) MessageBeep(0);
+    // Callers often format their message in buf itself.
+    if (str != buf) {
+        std::strncpy(buf, str, BUFSIZE - 1);
+        buf[BUFSIZE - 1] = '\0';
+    }
+    SendMessage(hWndMain, WM_COMMAND, EM_ERROR, 0);
+}
+
+void ClearInfoWindow() {
+    if (TInfo) TInfo->Reset();
+}
+
+void PrintClock(const char* text) {
+    if (TInfo && TInfo->Timer) TInfo->Timer->SetText(text);
+}
+
+void PrintDepth(const char* text) {
+    if (TInfo && TInfo->Depth) TInfo->Depth->SetText(text);
+}

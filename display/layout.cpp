@@ -1,0 +1,101 @@
+// The main window's layout, bitmaps and brushes.
+#include "display/layout.h"
+
+#include "display/display.h"
+#include "display/gdi.h"
+#include "display/info.h"
+#include "platform/drawing.h"
+#include "platform/window.h"
+
+void InitMetrics(int lineSize, int charSize) {
+    LINESIZE = int16_t(lineSize);
+    CHARSIZE = int16_t(charSize);
+    CAPTIONY = int16_t(GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU));
+    BORDERSIZE = int16_t(LINESIZE + 3);
+}
+
+void InitMetrics() {
+    HDC dc = GetDC(nullptr);
+    TEXTMETRIC tm;
+    GetTextMetrics(dc, &tm);
+    ReleaseDC(nullptr, dc);
+    InitMetrics(tm.tmHeight + tm.tmExternalLeading, tm.tmAveCharWidth);
+}
+
+int MainWindowWidth() {
+    return 4 * BORDERSIZE + INFOXSIZE + BOARDFRAMESIZE + 2 * GetSystemMetrics(SM_CXBORDER);
+}
+
+int MainWindowHeight() {
+    return CAPTIONY + 2 * BORDERSIZE + INFOYSIZE + 4 + 2 * GetSystemMetrics(SM_CYBORDER);
+}
+
+void SplitClientArea(const RECT& client, RECT* mainWndRect, RECT* infoAreaRect) {
+    *mainWndRect = client;
+    *infoAreaRect = client;
+    mainWndRect->right -= 2 * BORDERSIZE + INFOXSIZE;
+    infoAreaRect->left = mainWndRect->right;
+}
+
+POINT InfoPanelOrigin() {
+    return POINT{3 * BORDERSIZE + BOARDFRAMESIZE, BORDERSIZE};
+}
+
+void PaintMainWindow(HDC hdc, const RECT& mainWndRect, const RECT& infoAreaRect) {
+    DrawFrame(hdc, mainWndRect, FALSE);
+    DrawFrame(hdc, infoAreaRect, FALSE);
+    PrintBoard();
+}
+
+// Resource names of the piece bitmaps by [piece - 1][color], and of the masks.
+static const char* const PieceBitmapNames[6][2] = {
+    {"WKingBmp", "BKingBmp"},     {"WQueenBmp", "BQueenBmp"},   {"WRookBmp", "BRookBmp"},
+    {"WBishopBmp", "BBishopBmp"}, {"WKnightBmp", "BKnightBmp"}, {"WPawnBmp", "BPawnBmp"},
+};
+static const char* const MaskNames[6] = {"KMaskBmp", "QMaskBmp",  "RMaskBmp",
+                                         "BMaskBmp", "KTMaskBmp", "PMaskBmp"};
+
+BOOL LoadPieceBitmaps() {
+    BOOL all = TRUE;
+    for (int piece = 0; piece < 6; piece++) {
+        for (int color = 0; color < 2; color++) {
+            PieceBmpArray[piece][color] = LoadBitmap(PieceBitmapNames[piece][color]);
+            if (!PieceBmpArray[piece][color]) all = FALSE;
+        }
+        MaskArray[piece] = LoadBitmap(MaskNames[piece]);
+        if (!MaskArray[piece]) all = FALSE;
+    }
+    return all;
+}
+
+void FreePieceBitmaps() {
+    for (int piece = 0; piece < 6; piece++) {
+        for (HBITMAP& bitmap : PieceBmpArray[piece]) {
+            DeleteObject(GdiHandle(bitmap));
+            bitmap = nullptr;
+        }
+        DeleteObject(GdiHandle(MaskArray[piece]));
+        MaskArray[piece] = nullptr;
+    }
+}
+
+static COLORREF ColorOf(const BYTE rgb[3]) {
+    return RGB(rgb[0], rgb[1], rgb[2]);
+}
+
+void MakeSquareBrushes() {
+    FreeSquareBrushes();
+    hWhiteBrush = CreateSolidBrush(ColorOf(WhiteSquareColors));
+    hBlackBrush = CreateSolidBrush(ColorOf(BlackSquareColors));
+}
+
+void FreeSquareBrushes() {
+    if (hWhiteBrush) DeleteObject(GdiHandle(hWhiteBrush));
+    if (hBlackBrush) DeleteObject(GdiHandle(hBlackBrush));
+    hWhiteBrush = hBlackBrush = nullptr;
+}
+
+HBRUSH MakeBackgroundBrush(HBITMAP* bitmap) {
+    *bitmap = LoadBitmap("BKBrushBmp");
+    return *bitmap ? CreatePatternBrush(*bitmap) : nullptr;
+}
