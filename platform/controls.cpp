@@ -117,15 +117,12 @@ QScrollBar* MakeScrollBar(HWND parent, const DialogControl& c, QWidget* client) 
     });
     bar->installEventFilter(new WheelFilter(parent, id, message, bar));
 
-    // The window may colour the bar (WM_CTLCOLOR); the answer is a brush.
+    // The window may colour the bar's trough (WM_CTLCOLOR); the answer is a brush. The
+    // thumb and the arrows keep the plain colours.
     LRESULT answer = SendMessage(parent, WM_CTLCOLOR, 0, MAKELPARAM(id, CTLCOLOR_SCROLLBAR));
     if (answer) {
         QColor color(ToQRgb(reinterpret_cast<HBRUSH>(answer)->color));
-        QPalette palette = bar->palette();
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, color);
-        bar->setPalette(palette);
-        bar->setAutoFillBackground(true);
+        bar->setStyleSheet(QStringLiteral("QScrollBar { background: %1; }").arg(color.name()));
     }
     return bar;
 }

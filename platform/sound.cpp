@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -49,9 +50,10 @@ const std::string& BeepWave() {
         PutLE(w, 16, 2);
         w += "data";
         PutLE(w, dataBytes, 4);
-        const double attack = 0.005 * kRate;
+        const double edge = 0.005 * kRate; // soft start and end: no click
         for (int i = 0; i < samples; ++i) {
-            double envelope = std::min(1.0, i / attack) * std::exp(-4.0 * i / samples);
+            double envelope =
+                std::min({1.0, i / edge, (samples - 1 - i) / edge}) * std::exp(-4.0 * i / samples);
             double s = 0.35 * envelope * std::sin(2 * M_PI * kPitch * i / kRate);
             PutLE(w, uint32_t(int16_t(std::lround(s * 32767))) & 0xffff, 2);
         }
