@@ -1,0 +1,358 @@
+#include "uci/ucisearch.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstring>
+
+#include "engine/board.h"
+#include "engine/clock.h"
+#include "engine/hooks.h"
+#include "engine/movgen.h"
+#include "engine/nodes.h"
+#include "engine/perft.h"
+#include "engine/search.h"
+#include "game/book.h"
+#include "uci/uci.h"
+#include "uci/ucimove.h"
+
+// The search's mate values: the side mated at depth d (the root is 0) scores
+// d * 128 - 32000; beyond 28800 the search knows a mate within 25 plies.
+static constexpr int MATESCORE = 32000;
+static constexpr int MATEPLY = 128;
+static constexpr int KNOWNMATE = 28800;
+
+static constexpr double NOTIMELIMIT = 1.0e6; // seconds: what the levels without a clock use
+// Seconds kept back from a movetime for the answer to arrive; the clock reads hundredths.
+static constexpr double MOVEMARGIN = 0.02;
+// Seconds of a running game clock the engine never uses (answer delays, pipes).
+static constexpr double CLOCKMARGIN = 0.05;
+// The hard limit is looked at every this many polls: reading the time of day costs more
+// than a poll, and polls come about once per node.
+static constexpr unsigned HARDCHECKPOLLS = 256;
+
+// ---------------------------------------------------------------------------------------
+// Limits.
+// ---------------------------------------------------------------------------------------
+
+static bool Number(std::string_view word, int64_t* value) {
+    const char* end = word.data() + word.size();
+    auto [rest, error] = std::from_chars(word.data(), end, *value);
+    return error == std::errc() && rest == end && !word.empty();
+}
+
+// A word that looks like a move in coordinate notation (for skipping searchmoves).
+static bool MoveShaped(std::string_view word) {
+    return (word.size() == 4 || word.size() == 5) && word[0] >= 'a' && word[0] <= 'h' &&
+           word[1] >= '1' && word[1] <= '8';
+}
+
+// Stores a number given after one of go's words; false when the value cannot be used.
+static bool SetLimit(GOLIMITS& go, std::string_view word, int64_t v, std::string* why) {
+    auto clamp = [](int64_t v, int64_t lo, int64_t hi) { return std::min(std::max(v, lo), hi); };
+    if (word == "wtime" || word == "btime") { // a clock below zero has simply run out
+        go.time[word[0] == 'b'] = clamp(v, 0, INT64_MAX / 4);
+    } else if (word == "winc" || word == "binc") {
+        go.inc[word[0] == 'b'] = clamp(v, 0, INT64_MAX / 4);
+    } else if (word == "movestogo") {
+        go.movestogo = int(clamp(v, 0, 10000));
+    } else if (word == "movetime") {
+        go.movetime = clamp(v, 0, INT64_MAX / 4);
+    } else if (word == "depth") {
+        if (v < 1) return *why = "go: depth must be at least 1", false;
+        go.depth = int(std::min<int64_t>(v, MAXPLY));
+    } else if (word == "nodes") {
+        if (v < 1) return *why = "go: nodes must be at least 1", false;
+        go.nodes = v;
+    } else if (word == "mate") {
+        if (v < 1) return *why = "go: mate must be at least 1", false;
+        go.mate = int(std::min<int64_t>(v, (MAXPLY + 1) / 2));
+    } else if (word == "perft") {
+        if (v < 0 || v > 20) return *why = "go: perft depth must be 0 to 20", false;
+        go.perft = int(v);
+    } else {
+        return *why = "go: unknown word '" + std::string(word) + "'", false;
+    }
+    return true;
+}
+
+GOLIMITS ParseGo(const std::vector<std::string_view>& words, std::vector<std::string>* complaints) {
+    static const char* const numeric[] = {"wtime",    "btime", "winc",  "binc", "movestogo",
+                                          "movetime", "depth", "nodes", "mate", "perft"};
+    GOLIMITS go;
+    for (size_t i = 0; i < words.size(); i++) {
+        std::string_view word = words[i];
+        if (word == "infinite") {
+            go.infinite = true;
+        } else if (word == "ponder") {
+            go.ponder = true;
+        } else if (word == "searchmoves") {
+            complaints->push_back("go: searchmoves is not supported; every move is searched");
+            while (i + 1 < words.size() && MoveShaped(words[i + 1])) i++;
+        } else if (std::none_of(std::begin(numeric), std::end(numeric),
+                                [&](const char* w) { return word == w; })) {
+            complaints->push_back("go: unknown word '" + std::string(word) + "'");
+        } else {
+            int64_t value;
+            std::string why;
+            if (i + 1 >= words.size() || !Number(words[i + 1], &value)) {
+                complaints->push_back("go: " + std::string(word) + " needs a number");
+                continue; // the next word may be the next limit
+            }
+            i++;
+            if (!SetLimit(go, word, value, &why)) complaints->push_back(why);
+        }
+    }
+    return go;
+}
+
+TIMEPLAN PlanTime(const GOLIMITS& go, COLORTYPE side) {
+    TIMEPLAN plan = {NOTIMELIMIT, -1};
+    if (go.movetime >= 0) {
+        double t = go.movetime / 1000.0;
+        plan = {t, t - std::min(MOVEMARGIN, t / 2)};
+    }
+    if (go.time[side] >= 0) {
+        double left = go.time[side] / 1000.0, inc = go.inc[side] / 1000.0;
+        // As the levels share out a clock: the moves to the next control and four more in
+        // reserve; without a control the full-game level's 40 moves and four.
+        int moves = go.movestogo > 0 ? go.movestogo : 40;
+        double wanted = std::min((left + moves * inc) / (moves + 4), left / 2);
+        double hard = std::max(0.0, std::min(4 * wanted, left - CLOCKMARGIN));
+        plan.wanted = std::min({plan.wanted, wanted, hard});
+        plan.hard = plan.hard < 0 ? hard : std::min(plan.hard, hard);
+    }
+    return plan;
+}
+
+std::string ScoreText(MAXTYPE value) {
+    if (value >= KNOWNMATE) { // mated at an odd depth: our moves are (plies + 1) / 2
+        int plies = (MATESCORE - value + MATEPLY / 2) / MATEPLY;
+        return "mate " + std::to_string((plies + 1) / 2);
+    }
+    if (value <= -KNOWNMATE) {
+        int plies = (MATESCORE + value + MATEPLY / 2) / MATEPLY;
+        return "mate " + std::to_string(-(plies / 2));
+    }
+    return "cp " + std::to_string(value * 100 / 256);
+}
+
+// ---------------------------------------------------------------------------------------
+// The running search. All of it on the one thread that runs the commands.
+// ---------------------------------------------------------------------------------------
+
+static GOLIMITS golimits;
+static bool pondering;   // go ponder, no ponderhit yet: no time limit
+static bool released;    // the bestmove may be given once the search has ended
+static bool stopsearch;  // the search is to stop as soon as it may
+static double hardlimit; // seconds on hardclock; < 0 none
+static CLOCKTYPE hardclock;
+static unsigned polls;
+static std::chrono::steady_clock::time_point gostart;
+static int iterdepth; // the iteration whose root moves are being tried
+static int validlen;  // how many moves of MainLine are legal one after the other
+
+static void StartLimits() {
+    TIMEPLAN plan = PlanTime(golimits, Player);
+    WantedTime = plan.wanted;
+    hardlimit = plan.hard;
+    InitTime(&hardclock);
+    StartTime(&hardclock);
+}
+
+static void ShowInfo(int depth) {
+    using namespace std::chrono;
+    int64_t ms = duration_cast<milliseconds>(steady_clock::now() - gostart).count();
+    uint64_t nodes = NodeCount64(Nodes);
+    std::string text = "info depth " + std::to_string(depth) + " score " + ScoreText(MainEvalu) +
+                       " nodes " + std::to_string(nodes) + " nps " +
+                       std::to_string(nodes * 1000 / uint64_t(std::max<int64_t>(ms, 1))) +
+                       " time " + std::to_string(ms);
+    if (validlen > 0) text += " pv";
+    for (int i = 0; i < validlen; i++) text += " " + UciMoveText(MainLine[i]);
+    UciSend(text);
+}
+
+// Hook: a new line at the root; the board stands in the root position.
+static void ShowBestLine(const LINETYPE&, MAXTYPE) {
+    validlen = LegalPrefix(MainLine.data(), LINELENGTH);
+    ShowInfo(MaxDepth);
+}
+
+// Hook: a root move is tried. The first one of an iteration reports the one before.
+static void NoteRootMove(const char*) {
+    if (MaxDepth == iterdepth) return;
+    if (iterdepth > 0 && validlen > 0) ShowInfo(iterdepth);
+    iterdepth = MaxDepth;
+}
+
+static void PonderHit() {
+    if (!pondering) return;
+    pondering = false;
+    released = true;
+    // Our clock runs from now: the allowance starts now, and so does the search's timer.
+    StartLimits();
+    InitTime(&ChessClock);
+    StartTime(&ChessClock);
+}
+
+// Takes the next line while the engine searches (or waits for stop/ponderhit).
+static void TakeSearchLine() {
+    std::string line;
+    if (!UciPeekLine(&line, false)) return;
+    switch (ParseCommand(line, nullptr, false)) {
+        case cmdposition:
+        case cmdgo:
+        case cmdnewgame: // the other side moved on without stop: end here, the line waits
+            stopsearch = released = true;
+            return;
+        case cmdstop:
+            UciDropLine();
+            stopsearch = released = true;
+            return;
+        case cmdponderhit:
+            UciDropLine();
+            PonderHit();
+            return;
+        default: // quit, isready, setoption, garbage, ...: as at any time
+            UciDropLine();
+            UciCommand(line);
+            if (UciQuit) stopsearch = released = true;
+            return;
+    }
+}
+
+// Hook: after every move the search tried. Cheap unless something is due.
+static void SearchPoll() {
+    if (golimits.nodes > 0 && NodeCount64(Nodes) >= uint64_t(golimits.nodes)) stopsearch = true;
+    if (hardlimit >= 0 && ++polls % HARDCHECKPOLLS == 0) {
+        StopTime(&hardclock);
+        if (hardclock.totaltime >= hardlimit) stopsearch = true;
+    }
+    if (UciPending()) TakeSearchLine();
+    // Set again at every poll: the search clears it during its first iteration.
+    if (stopsearch) SkipSearch = 1;
+}
+
+static void WaitForRelease() {
+    std::string line;
+    while (!released) {
+        if (!UciPeekLine(&line, true)) {
+            UciQuit = true;
+            return;
+        }
+        TakeSearchLine();
+    }
+}
+
+static bool BookMove(MOVETYPE* best) {
+    if (!OwnBook || UseLib <= 0 || MoveNo >= UseLib) return false;
+    if (golimits.infinite || golimits.depth || golimits.nodes || golimits.mate) return false;
+    if (!EnsureBook()) return false;
+    CalcLibNo();
+    if (LibNo <= 0) return false;
+    Depth = 0;
+    int16_t found = FindOpeningMove();
+    Depth = -1;
+    if (!found) return false;
+    *best = MainLine[0];
+    UciInfo("book move " + UciMoveText(*best));
+    return true;
+}
+
+static void RunFindMove(int maxlevel) {
+    iterdepth = 0;
+    validlen = 0;
+    Depth = 0;
+    FindMove(maxlevel);
+}
+
+static void Search(MOVETYPE* best, MOVETYPE* ponder) {
+    SEARCHHOOKS saved = SearchHooks;
+    SearchHooks = {SearchPoll, ShowBestLine, nullptr, NoteRootMove};
+    Analysis = 1;
+    Opan = 0;
+    SingleStep = 0;
+    int maxlevel = MAXPLY;
+    if (golimits.mate) {
+        Level = matesearch;
+        maxlevel = std::min(2 * golimits.mate - 1, MAXPLY);
+    } else {
+        Level = golimits.infinite || golimits.ponder ? infinite
+                : golimits.depth                     ? plysearch
+                                                     : normal;
+        if (golimits.depth) maxlevel = golimits.depth;
+    }
+    RunFindMove(maxlevel);
+    if (Level == matesearch && MainLine[0].movpiece == empty) {
+        UciInfo("no mate in " + std::to_string(golimits.mate) + " found");
+        Level = normal;
+        RunFindMove(1);
+    }
+    validlen = LegalPrefix(MainLine.data(), LINELENGTH);
+    ShowInfo(MaxDepth);
+    if (validlen == 0) CountLegalMoves(best); // the search always finds one; kept safe
+    Depth = -1;
+    if (validlen > 0) *best = MainLine[0];
+    if (validlen > 1) *ponder = MainLine[1];
+    SearchHooks = saved;
+}
+
+void RunGo(const GOLIMITS& go) {
+    if (go.perft >= 0) return RunPerft(go.perft);
+    golimits = go;
+    pondering = go.ponder;
+    released = !(go.infinite || go.ponder);
+    stopsearch = false;
+    polls = 0;
+    gostart = std::chrono::steady_clock::now();
+    if (pondering) {
+        WantedTime = NOTIMELIMIT;
+        hardlimit = -1;
+    } else {
+        StartLimits();
+    }
+    MOVETYPE best = ZeroMove, ponder = ZeroMove;
+    if (CountLegalMoves() == 0) {
+        bool check = Attacks(Opponent, PieceTab[Player][0].isquare);
+        UciSend(std::string("info depth 0 score ") + (check ? "mate 0" : "cp 0"));
+    } else if (!BookMove(&best)) {
+        Search(&best, &ponder);
+    }
+    WaitForRelease();
+    if (UciQuit) return;
+    std::string answer = "bestmove " + UciMoveText(best);
+    if (ponder.movpiece != empty) answer += " ponder " + UciMoveText(ponder);
+    UciSend(answer);
+}
+
+// ---------------------------------------------------------------------------------------
+// Perft.
+// ---------------------------------------------------------------------------------------
+
+void RunPerft(int depth) {
+    uint64_t total = depth == 0;
+    if (depth > 0) {
+        MOVETYPE list[MAXMOVES + 1];
+        Depth++; // the root at MovTab[0], the last move played at MovTab[-1]
+        int n = ListMoves(list);
+        for (int i = 1; i <= n; i++) {
+            const MOVETYPE& m = list[i];
+            if (IllegalMove(m)) continue;
+            uint64_t count = 1;
+            if (depth > 1) {
+                MovTab[Depth] = m;
+                Perform(m, 0);
+                std::swap(Player, Opponent);
+                count = Perft(depth - 1);
+                std::swap(Player, Opponent);
+                Perform(m, 1);
+            }
+            UciSend(UciMoveText(m) + ": " + std::to_string(count));
+            total += count;
+        }
+        Depth--;
+    }
+    UciSend("");
+    UciSend("Nodes searched: " + std::to_string(total));
+}

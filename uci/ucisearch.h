@@ -1,0 +1,49 @@
+// The protocol's `go`: its limits, how they map onto the search's own clock and depth
+// limit, the search run with its hooks (polling the input, showing lines), the book, and
+// `go perft`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/qdldefs.h"
+
+// The limits of one `go`. Times in milliseconds; -1 = not given.
+struct GOLIMITS {
+    int64_t time[2] = {-1, -1}; // wtime, btime by COLORTYPE
+    int64_t inc[2] = {0, 0};    // winc, binc
+    int movestogo = 0;          // moves to the next time control; 0 = sudden death
+    int64_t movetime = -1;      // exact time for this move
+    int depth = 0;              // iterations (plies); 0 = no limit
+    int64_t nodes = 0;          // nodes; 0 = no limit
+    int mate = 0;               // look for a mate in this many moves; 0 = no
+    bool infinite = false;      // search until stop
+    bool ponder = false;        // search until ponderhit or stop
+    int perft = -1;             // count move paths of this depth instead of searching
+};
+
+// Reads the words after `go`. Words it cannot use are skipped, each with a complaint.
+GOLIMITS ParseGo(const std::vector<std::string_view>& words, std::vector<std::string>* complaints);
+
+// What the clock allows for one move, in seconds: the search's own allowance WantedTime
+// (it deepens no further once an iteration ends past it, and stops after a root move past
+// 1.5 times it) and a hard limit that the polling enforces (< 0: none).
+struct TIMEPLAN {
+    double wanted;
+    double hard;
+};
+// The allowance of `side` under the limits; no time limit at all gives wanted 1e6.
+TIMEPLAN PlanTime(const GOLIMITS& go, COLORTYPE side);
+
+// Searches the position on the board under the limits (Depth -1, the game in the record),
+// writing info lines and the bestmove. For infinite and ponder the bestmove waits for stop
+// or ponderhit. Commands that arrive meanwhile are handled through the search's poll.
+void RunGo(const GOLIMITS& go);
+
+// `go perft N`: each legal root move with its count, then "Nodes searched: N".
+void RunPerft(int depth);
+
+// The protocol's score of a value for the side to move: "cp X" or "mate N".
+std::string ScoreText(MAXTYPE value);
