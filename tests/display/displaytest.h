@@ -16,6 +16,7 @@
 #include "display/layout.h"
 #include "platform/drawing.h"
 #include "platform/msgbox.h"
+#include "platform/simulate.h"
 #include "platform/sound.h"
 #include "tests/display/pngwrite.h"
 #include "tests/engine/helpers.h"
@@ -70,8 +71,10 @@ protected:
         PrintBoard();
     }
 
-    // Dispatches what waits in the queue (the first paints).
+    // Lets Qt deliver what is pending (the window being shown, without which nothing
+    // drawn reaches the screen), then dispatches what waits in the queue (the first paints).
     static void Pump() {
+        ProcessPendingEvents();
         MSG msg;
         while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
     }

@@ -78,9 +78,11 @@ TEST_F(BoardTest, SquareColoursDoNotTurn) {
 }
 
 TEST_F(BoardTest, LabelsFollowTheOrientation) {
-    // A label's plate and character, from the top-left corner of its cell.
+    // A label's plate and character, from the top-left corner of its cell. Only the plate
+    // itself: the corners beside its shadow show the window's background pattern, whose
+    // phase differs from column to column.
     auto plate = [](int x, int y) {
-        return Area(hWndMain, RECT{x - 2, y - 1, x + CHARSIZE + 3, y + LINESIZE + 2});
+        return Area(hWndMain, RECT{x - 2, y - 1, x + CHARSIZE + 2, y + LINESIZE + 1});
     };
     const int rankX = (BORDERSIZE + 3) / 2 - CHARSIZE / 2;
     const int topY = BORDERSIZE + 18 - LINESIZE / 2, bottomY = topY + 7 * 36;
@@ -130,8 +132,10 @@ TEST_F(BoardTest, UpdateRedrawsExactlyTheChangedSquares) {
         Perform(c.move, 0);
         UpdateBoard();
         EXPECT_EQ(SquaresTouched(), c.touched) << c.what;
-        for (int sq = 0; sq < BOARDSIZE; sq++)
-            if (OnBoard(sq)) ASSERT_EQ(Display[sq].piece, Board[sq].piece) << c.what << " " << sq;
+        for (int sq = 0; sq < BOARDSIZE; sq++) {
+            if (!OnBoard(sq)) continue;
+            ASSERT_EQ(Display[sq].piece, Board[sq].piece) << c.what << " " << sq;
+        }
         // The picture is the one a full redraw gives.
         auto updated = BoardPixels();
         PrintBoard();
