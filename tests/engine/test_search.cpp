@@ -60,7 +60,9 @@ TEST_F(SearchTest, RootResults) {
     for (const Case& c : cases) {
         Think(c.fen, c.maxlevel);
         EXPECT_EQ(First(), c.move) << c.fen;
-        if (c.value != 1) EXPECT_EQ(MainEvalu, c.value) << c.fen;
+        if (c.value != 1) {
+            EXPECT_EQ(MainEvalu, c.value) << c.fen;
+        }
         EXPECT_EQ(MaxDepth, c.depth) << c.fen;
     }
 }
@@ -109,20 +111,41 @@ TEST_F(SearchTest, OverBudgetStillCompletesTheFirstIteration) {
     EXPECT_EQ(LegalMoves, 20);
 }
 
-// A stop in the middle of an iteration keeps the line of the root moves finished before.
-int polls;
-void StopLater() {
-    if (MaxDepth == 3 && ++polls == 2000) SkipSearch = 1;
+// A stop in the middle of a root move keeps the line of the root moves finished before it.
+// The poll counts finished root moves of the third iteration and stops inside the next one.
+int rootmovesdone;
+LINETYPE lastshown;
+MAXTYPE lastshownvalue;
+void StopInsideFourthRootMove() {
+    if (MaxDepth != 3) return;
+    if (Depth == 0) {
+        rootmovesdone++;
+    } else if (rootmovesdone == 3) {
+        SkipSearch = 1;
+    }
+}
+void RememberShownLine(const LINETYPE& line, MAXTYPE value) {
+    lastshown = line;
+    lastshownvalue = value;
 }
 
 TEST_F(SearchTest, StopUnwindsAndKeepsTheLastCompletedLine) {
-    SearchHooks.poll = StopLater;
-    polls = 0;
-    Think("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq -", 10);
+    const char* fen = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq -";
+    SearchHooks.poll = StopInsideFourthRootMove;
+    SearchHooks.bestline = RememberShownLine;
+    rootmovesdone = 0;
+    lastshown = {};
+    Think(fen, 4); // a stop that never came would end after iteration 4 and fail below
     EXPECT_EQ(MaxDepth, 3);
     EXPECT_EQ(SkipSearch, 1);
+    EXPECT_EQ(rootmovesdone, 3);
     ASSERT_NE(MainLine[0].movpiece, empty);
-    LoadFen("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq -");
+    for (int d = 0; d < LINELENGTH; d++) {
+        EXPECT_TRUE(EqMove(MainLine[d], lastshown[d])) << d;
+        if (MainLine[d].movpiece == empty) break;
+    }
+    EXPECT_EQ(MainEvalu, lastshownvalue);
+    LoadFen(fen);
     Depth = 0;
     EXPECT_TRUE(KillMovGen(MainLine[0]));
     EXPECT_FALSE(IllegalMove(MainLine[0]));
