@@ -112,11 +112,25 @@ HBITMAP CreateBitmap(int width, int height, UINT, UINT bitsPerPixel, const void*
     return bitmap;
 }
 
+// Whether every pixel is pure black or pure white.
+static bool OnlyBlackAndWhite(const QImage& image) {
+    QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            QRgb p = row[x] & 0x00FFFFFFu;
+            if (p != 0 && p != 0x00FFFFFFu) return false;
+        }
+    }
+    return true;
+}
+
 // Colour images become RGB32; an image of only black and white in a 1-bit or grey
-// format becomes a monochrome bitmap (a mask).
+// format becomes a monochrome bitmap (a mask). A grey image with other shades stays a
+// colour bitmap, so its greys are not forced to black or white.
 static HBITMAP BitmapFromImages(const QImage& base, const QImage& doubled) {
     if (base.isNull()) return nullptr;
-    bool mono = base.depth() == 1 || base.isGrayscale();
+    bool mono = base.depth() == 1 || (base.isGrayscale() && OnlyBlackAndWhite(base));
     int s = ScreenScale();
     QImage device;
     if (s == 2 && !doubled.isNull() && doubled.width() == 2 * base.width() &&

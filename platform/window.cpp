@@ -178,6 +178,11 @@ LRESULT Window::DefWindowProc(MSG& msg) {
             return 1;
         }
         case WM_CLOSE: CloseWindow(); return 0;
+        case WM_SYSKEYDOWN:
+            // Alt+F4 that the window manager left to us is a close request as well.
+            if (msg.wParam == VK_F4 && (msg.lParam & KEY_ALT_DOWN) && !(Attr.Style & WS_CHILD))
+                SendMessage(this, WM_CLOSE, 0, 0);
+            return 0;
         case WM_COMMAND: return DefCommandProc(msg);
         case WM_SETCURSOR:
             if (class_.Cursor) SetCursor(class_.Cursor);

@@ -101,7 +101,8 @@ public:
     // DefWindowProc. Answers the handler's result.
     LRESULT HandleMessage(MSG& msg);
     // The default handling: WM_PAINT paints, WM_ERASEBKGND fills with the class
-    // background, WM_CLOSE closes, WM_COMMAND goes to DefCommandProc.
+    // background, WM_CLOSE closes (Alt+F4 on a top-level window sends it), WM_COMMAND
+    // goes to DefCommandProc.
     virtual LRESULT DefWindowProc(MSG& msg);
     // Runs the command table for LOWORD(wParam) of a WM_COMMAND; the exit command
     // CM_EXIT closes the window when nothing else handles it.
