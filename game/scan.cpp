@@ -1,0 +1,136 @@
+// The search's poll and the hand-over of a correctly predicted move.
+#include "game/scan.h"
+
+#include "display/display.h"
+#include "engine/board.h"
+#include "engine/hooks.h"
+#include "game/entry.h"
+#include "game/small.h"
+#include "game/timelib.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+
+HACCEL hAccel = nullptr;
+HMENU MainMenu = nullptr;
+HMENU ThinkMenu = nullptr;
+int16_t searchstatedepth = 0;
+
+static void SwapSides() {
+    COLORTYPE player = Player;
+    Player = Opponent;
+    Opponent = player;
+}
+
+void getprogramstate() {
+    searchstatedepth = Depth;
+    while (Depth > 0) {
+        Depth--;
+        SwapSides();
+        Perform(MovTab[Depth], 1);
+    }
+    Depth--;
+    if (Opan) TakeBackMove(&MovTab[-1]);
+}
+
+void getsearchstate() {
+    if (Opan) MakeMove(&MovTab[Depth + 1]);
+    Depth++;
+    while (Depth < searchstatedepth) {
+        Perform(MovTab[Depth], 0);
+        SwapSides();
+        Depth++;
+    }
+}
+
+static bool SameMove(const MOVETYPE& a, const MOVETYPE& b) {
+    return a.movpiece == b.movpiece && a.new1 == b.new1 && a.old == b.old &&
+           a.content == b.content && a.spe == b.spe;
+}
+
+// The user played the predicted move: the ponder search becomes the program's own.
+static void TakeOverPonderSearch() {
+    SkipSearch = 0;
+    GotValidMove = 0;
+    EnterKeyMove();
+    StartAnalysis();
+    PrintBestMove(MainLine.data(), MainEvalu);
+    SetMenu(hWndMain, ThinkMenu);
+    SetClassCursor(hWndMain, CursorHand);
+    SetCursor(CursorHand);
+}
+
+// A click while pondering, handled against the game position.
+static void PonderClick(const MSG& msg) {
+    getprogramstate();
+    NoComputerMove = 1;
+    GotValidMove = 0;
+    DispatchMessage(&msg);
+    NoComputerMove = 0;
+    if (Opan && !MultiMove && GotValidMove) {
+        if (SameMove(MovTab[Depth + 1], KeyMove))
+            TakeOverPonderSearch();
+        else
+            SkipSearch = 1;
+    }
+    getsearchstate();
+}
+
+// While the program thinks about its own move: Stop stops it and ends demo play, every
+// command is dropped, the rest is handled. Answers whether it was Stop.
+static bool OwnMoveMessage(const MSG& msg) {
+    if (msg.message == WM_COMMAND) {
+        if (LOWORD(msg.wParam) != IDM_STOP) return false;
+        AutoPlay = 0;
+        return true;
+    }
+    if (msg.message != WM_SETCURSOR) TranslateMessage(&msg);
+    DispatchMessage(&msg);
+    return false;
+}
+
+void MessageScan() {
+    MSG msg;
+    if (!PeekMessage(&msg, hWndMain, 0, 0, PM_REMOVE)) return;
+
+    if (hAccel && TranslateAccelerator(hWndMain, hAccel, &msg)) {
+        PostMessage(hWndMain, WM_COMMAND, WPARAM(MessageToPost), 0);
+        MessageToPost = 0;
+        SkipSearch = 0;
+        return;
+    }
+
+    if (Analysis) {
+        if (OwnMoveMessage(msg)) SkipSearch = 1;
+    } else if (msg.message == WM_LBUTTONDOWN) {
+        PonderClick(msg);
+    } else if (msg.message == WM_COMMAND) {
+        SkipSearch = 1;
+        PostMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+    } else {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+void InstallMessageScan() {
+    SearchHooks.poll = MessageScan;
+}
+
+int16_t BookMovePoll() {
+    MSG msg;
+    if (!PeekMessage(&msg, hWndMain, 0, 0, PM_REMOVE)) return 0;
+    // The program is not searching yet, so undo and redo would act at once: for this
+    // poll they defer themselves as during a search, and what they defer is dropped,
+    // as the search's next poll would drop it.
+    if (hAccel) {
+        int16_t thinking = ComputerThinking;
+        ComputerThinking = 1;
+        BOOL translated = TranslateAccelerator(hWndMain, hAccel, &msg);
+        ComputerThinking = thinking;
+        if (translated) {
+            MessageToPost = 0;
+            return 0;
+        }
+    }
+    return OwnMoveMessage(msg) ? 1 : 0;
+}

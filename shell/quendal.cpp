@@ -1,0 +1,173 @@
+// The application object and the main window: construction, resources, painting,
+// closing and the response table.
+#include "shell/quendal.h"
+
+#include "display/display.h"
+#include "display/gdi.h"
+#include "display/info.h"
+#include "display/layout.h"
+#include "game/scan.h"
+#include "game/talk.h"
+#include "game/timelib.h"
+#include "platform/menu.h"
+#include "shell/ids.h"
+#include "shell/menus.h"
+
+// ---------------------------------------------------------------------------------------
+// The application.
+// ---------------------------------------------------------------------------------------
+TQdl::TQdl(const char* name, int argc, char** argv) : Application(name, argc, argv) {}
+
+void TQdl::InitInstance() {
+    AcceleratorTable = &QuendalComs;
+    hAccel = AcceleratorTable;
+    Application::InitInstance();
+}
+
+void TQdl::InitMainWindow() {
+    MainWindow = new TQdlWindow(nullptr, MAINTITLE);
+}
+
+// ---------------------------------------------------------------------------------------
+// The main window.
+// ---------------------------------------------------------------------------------------
+TQdlWindow::TQdlWindow(Window* parent, const char* title) : Window(parent, title) {
+    InitMetrics();
+    TInfo = new TInfoWindow(this, "InfoWindow");
+    ::TInfo = TInfo;
+    CreateEditBar();
+    SoundOn = 1;
+    // Fixed size: no maximise box, no sizing border.
+    Attr.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    Attr.X = MAINWINDOWX;
+    Attr.Y = MAINWINDOWY;
+    Attr.W = MainWindowWidth();
+    Attr.H = MainWindowHeight();
+    Attr.Menu = LoadMenu(QuendalMenu);
+    FileName = new char[FILENAMESIZE]();
+    WhoseTurn = 0;
+    CurPlayer = white;
+    ComputerColor = black;
+    GotStartSquare = 0;
+    EditingBoard = 0;
+    Editing = 0;
+    NewGame = 1;
+    BindResponses();
+}
+
+TQdlWindow::~TQdlWindow() {
+    // The bar's menu would go with the window; all three are this window's to free.
+    if (IsCreated()) SetMenu(HWindow(), nullptr);
+    if (IsCreated()) KillTimer(HWindow(), CLOCKTIMER);
+    if (hMenu)
+        DestroyMenu(hMenu);
+    else if (Attr.Menu)
+        DestroyMenu(Attr.Menu);
+    if (hThinkMenu) DestroyMenu(hThinkMenu);
+    if (hEditMenu) DestroyMenu(hEditMenu);
+    if (MainMenu == hMenu) MainMenu = nullptr;
+    if (ThinkMenu == hThinkMenu) ThinkMenu = nullptr;
+    delete[] FileName;
+    delete[] SaveBoard;
+    FreeSquareBrushes();
+    FreePieceBitmaps();
+    DeleteObject(GdiHandle(hBKBrush));
+    DeleteObject(GdiHandle(hBKBrushBmp));
+    if (hWndMain == HWindow()) hWndMain = nullptr;
+    if (::TInfo == TInfo) ::TInfo = nullptr;
+}
+
+void TQdlWindow::BindResponses() {
+    OnMessage(WM_LBUTTONDOWN, &TQdlWindow::WMLButtonDown);
+    OnMessage(WM_MOUSEMOVE, &TQdlWindow::WMMouseMove);
+    OnMessage(WM_TIMER, &TQdlWindow::WMTimer);
+
+    OnCommand(CM_NEWGAME, &TQdlWindow::CMNewGame);
+    OnCommand(CM_RESTOREGAME, &TQdlWindow::CMRestoreGame);
+    OnCommand(CM_SAVEGAME, &TQdlWindow::CMSaveGame);
+    OnCommand(CM_SAVEGAMEAS, &TQdlWindow::CMSaveGameAs);
+    OnCommand(CM_QUIT, &TQdlWindow::Exit);
+    OnCommand(IDM_UNDO, &TQdlWindow::UndoMove);
+    OnCommand(IDM_REDO, &TQdlWindow::RedoUndo);
+    OnCommand(IDM_MOVEPIECES, &TQdlWindow::IDMMovePieces);
+    OnCommand(IDM_EASY, &TQdlWindow::IDMEasy);
+    OnCommand(IDM_MOVETIME, &TQdlWindow::IDMMoveTime);
+    OnCommand(IDM_TOTALTIME, &TQdlWindow::IDMTotalTime);
+    OnCommand(IDM_MATCHING, &TQdlWindow::IDMMatching);
+    OnCommand(IDM_INFINITE, &TQdlWindow::IDMInfiniteSearch);
+    OnCommand(IDM_PLYSEARCH, &TQdlWindow::IDMPlySearch);
+    OnCommand(IDM_MATESEARCH, &TQdlWindow::IDMMateSearch);
+    OnCommand(IDM_DEMO, &TQdlWindow::IDMDemo);
+    OnCommand(IDM_PIECEVALUES, &TQdlWindow::IDMPieceValues);
+    OnCommand(IDM_SOUND, &TQdlWindow::IDMSound);
+    OnCommand(IDM_COLORS, &TQdlWindow::IDMColors);
+    OnCommand(IDM_REVERSEBOARD, &TQdlWindow::IDMReverseBoard);
+    OnCommand(IDM_BESTLINE, &TQdlWindow::IDMBestLine);
+    OnCommand(IDM_PASS, &TQdlWindow::IDMPass);
+    OnCommand(IDM_HINT, &TQdlWindow::IDMHint);
+    OnCommand(CM_HELP, &TQdlWindow::Help);
+    OnCommand(CM_HOWTO, &TQdlWindow::HowTo);
+    OnCommand(CM_ABOUT, &TQdlWindow::About);
+
+    OnCommand(EM_DONE, &TQdlWindow::EMDone);
+    OnCommand(EM_CLEAR, &TQdlWindow::EMClear);
+    OnCommand(EM_CANCEL, &TQdlWindow::EMCancel);
+    OnCommand(IDM_WHITETURN, &TQdlWindow::IDMWhiteTurn);
+    OnCommand(IDM_BLACKTURN, &TQdlWindow::IDMBlackTurn);
+
+    OnCommand(EM_ERROR, &TQdlWindow::EMError);
+    OnCommand(IDM_MOUSEDRAG, &TQdlWindow::IDMMouseDrag);
+    OnCommand(IDM_MOUSESELECT, &TQdlWindow::IDMMouseSelect);
+    OnCommand(IDM_AUTOPLAY, &TQdlWindow::IDMAutoPlay);
+}
+
+void TQdlWindow::GetWindowClass(WindowClass& wc) {
+    Window::GetWindowClass(wc);
+    CursorHand = LoadCursor("Hand");
+    wc.Cursor = CursorHand;
+    if (!hBKBrush) hBKBrush = MakeBackgroundBrush(&hBKBrushBmp);
+    if (hBKBrush) wc.Background = hBKBrush;
+    wc.Icon = "ChessIcon";
+}
+
+void TQdlWindow::SetupWindow() {
+    if (!CursorHand) CursorHand = LoadCursor("Hand");
+    hWndMain = HWindow();
+    LoadPieceBitmaps();
+    RECT client;
+    GetClientRect(HWindow(), &client);
+    SplitClientArea(client, &MainWndRect, &InfoAreaRect);
+    hMenu = MainMenu = GetMenu(HWindow());
+    hThinkMenu = ThinkMenu = LoadMenu(QuendalTMenu);
+    hEditMenu = LoadMenu(QuendalEMenu);
+    hAccel = &QuendalComs;
+    InstallMessageScan();
+    Talk();
+    CheckLevelMenu(Level);
+    MakeSquareBrushes();
+    Dragging = 1;
+}
+
+void TQdlWindow::Paint(HDC hdc, PAINTSTRUCT&) {
+    PaintMainWindow(hdc, MainWndRect, InfoAreaRect);
+}
+
+// While the computer's turn runs (its search, a book move, pondering or the demo) the
+// window does not close at once: the close is remembered and done when the turn is over,
+// and Stop is posted so that the turn ends soon. A posted exit command alone would be
+// dropped by the computer's own search like any command.
+BOOL TQdlWindow::CanClose() {
+    if (WhoseTurn || ComputerThinking || AutoPlay) {
+        CloseRequested = 1;
+        PostMessage(HWindow(), WM_COMMAND, IDM_STOP, 0);
+        return FALSE;
+    }
+    QuitProgram();
+    return TRUE;
+}
+
+void TQdlWindow::WMTimer(MSG&) {
+    DisplayTime();
+}
+
+void TQdlWindow::IDMAutoPlay(MSG&) {}
