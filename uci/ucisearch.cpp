@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstring>
 
 #include "engine/board.h"
@@ -107,10 +106,10 @@ GOLIMITS ParseGo(const std::vector<std::string_view>& words, std::vector<std::st
 }
 
 TIMEPLAN PlanTime(const GOLIMITS& go, COLORTYPE side) {
-    TIMEPLAN plan = {NOTIMELIMIT, -1};
+    TIMEPLAN plan = {NOTIMELIMIT, -1, -1};
     if (go.movetime >= 0) {
         double t = go.movetime / 1000.0;
-        plan = {t, t - std::min(MOVEMARGIN, t / 2)};
+        plan = {t, t - std::min(MOVEMARGIN, t / 2), -1};
     }
     if (go.time[side] >= 0) {
         double left = go.time[side] / 1000.0, inc = go.inc[side] / 1000.0;
@@ -118,9 +117,12 @@ TIMEPLAN PlanTime(const GOLIMITS& go, COLORTYPE side) {
         // reserve; without a control the full-game level's 40 moves and four.
         int moves = go.movestogo > 0 ? go.movestogo : 40;
         double wanted = std::min((left + moves * inc) / (moves + 4), left / 2);
-        double hard = std::max(0.0, std::min(4 * wanted, left - CLOCKMARGIN));
+        // The last resort: even the first iteration is cut short there.
+        double abort = left > 2 * CLOCKMARGIN ? left - CLOCKMARGIN : left / 2;
+        double hard = std::min(4 * wanted, abort);
         plan.wanted = std::min({plan.wanted, wanted, hard});
         plan.hard = plan.hard < 0 ? hard : std::min(plan.hard, hard);
+        plan.abort = abort;
     }
     return plan;
 }
@@ -142,47 +144,59 @@ std::string ScoreText(MAXTYPE value) {
 // ---------------------------------------------------------------------------------------
 
 static GOLIMITS golimits;
-static bool pondering;   // go ponder, no ponderhit yet: no time limit
-static bool released;    // the bestmove may be given once the search has ended
-static bool stopsearch;  // the search is to stop as soon as it may
-static double hardlimit; // seconds on hardclock; < 0 none
+static bool pondering;    // go ponder, no ponderhit yet: no time limit
+static bool released;     // the bestmove may be given once the search has ended
+static bool stopsearch;   // the search is to stop as soon as it may
+static double hardlimit;  // seconds on hardclock; < 0 none
+static double abortlimit; // seconds on hardclock after which even the first iteration ends
 static CLOCKTYPE hardclock;
+static CLOCKTYPE goclock; // since the go command, for the info lines
 static unsigned polls;
-static std::chrono::steady_clock::time_point gostart;
-static int iterdepth; // the iteration whose root moves are being tried
-static int validlen;  // how many moves of MainLine are legal one after the other
+static int iterdepth;        // the iteration whose root moves are being tried
+static int validlen;         // how many moves of MainLine are legal one after the other
+static std::string lastinfo; // depth, score and line of the last info line
 
 static void StartLimits() {
     TIMEPLAN plan = PlanTime(golimits, Player);
     WantedTime = plan.wanted;
     hardlimit = plan.hard;
+    abortlimit = plan.abort;
     InitTime(&hardclock);
     StartTime(&hardclock);
 }
 
-static void ShowInfo(int depth) {
-    using namespace std::chrono;
-    int64_t ms = duration_cast<milliseconds>(steady_clock::now() - gostart).count();
+static int64_t ElapsedMs() {
+    StopTime(&goclock);
+    return int64_t(goclock.totaltime * 1000 + 0.5);
+}
+
+// An info line of the current line. With onlynew set it is left out when its depth, score
+// and line are those of the last one (the root stores its first move twice).
+static void ShowInfo(int depth, bool onlynew) {
+    std::string what = "depth " + std::to_string(depth) + " score " + ScoreText(MainEvalu);
+    std::string pv;
+    for (int i = 0; i < validlen; i++) pv += " " + UciMoveText(MainLine[i]);
+    if (onlynew && what + pv == lastinfo) return;
+    lastinfo = what + pv;
+    int64_t ms = ElapsedMs();
     uint64_t nodes = NodeCount64(Nodes);
-    std::string text = "info depth " + std::to_string(depth) + " score " + ScoreText(MainEvalu) +
-                       " nodes " + std::to_string(nodes) + " nps " +
-                       std::to_string(nodes * 1000 / uint64_t(std::max<int64_t>(ms, 1))) +
-                       " time " + std::to_string(ms);
-    if (validlen > 0) text += " pv";
-    for (int i = 0; i < validlen; i++) text += " " + UciMoveText(MainLine[i]);
+    std::string text = "info " + what + " nodes " + std::to_string(nodes);
+    if (ms > 0) text += " nps " + std::to_string(nodes * 1000 / uint64_t(ms));
+    text += " time " + std::to_string(ms);
+    if (!pv.empty()) text += " pv" + pv;
     UciSend(text);
 }
 
 // Hook: a new line at the root; the board stands in the root position.
 static void ShowBestLine(const LINETYPE&, MAXTYPE) {
     validlen = LegalPrefix(MainLine.data(), LINELENGTH);
-    ShowInfo(MaxDepth);
+    ShowInfo(MaxDepth, true);
 }
 
 // Hook: a root move is tried. The first one of an iteration reports the one before.
 static void NoteRootMove(const char*) {
     if (MaxDepth == iterdepth) return;
-    if (iterdepth > 0 && validlen > 0) ShowInfo(iterdepth);
+    if (iterdepth > 0 && validlen > 0) ShowInfo(iterdepth, false);
     iterdepth = MaxDepth;
 }
 
@@ -228,6 +242,9 @@ static void SearchPoll() {
     if (hardlimit >= 0 && ++polls % HARDCHECKPOLLS == 0) {
         StopTime(&hardclock);
         if (hardclock.totaltime >= hardlimit) stopsearch = true;
+        // Past the last resort the clock would fall: the first iteration ends too (the
+        // search keeps it going only while it thinks about its own move).
+        if (abortlimit >= 0 && hardclock.totaltime >= abortlimit) Analysis = 0;
     }
     if (UciPending()) TakeSearchLine();
     // Set again at every poll: the search clears it during its first iteration.
@@ -290,7 +307,7 @@ static void Search(MOVETYPE* best, MOVETYPE* ponder) {
         RunFindMove(1);
     }
     validlen = LegalPrefix(MainLine.data(), LINELENGTH);
-    ShowInfo(MaxDepth);
+    ShowInfo(MaxDepth, false);
     if (validlen == 0) CountLegalMoves(best); // the search always finds one; kept safe
     Depth = -1;
     if (validlen > 0) *best = MainLine[0];
@@ -305,10 +322,12 @@ void RunGo(const GOLIMITS& go) {
     released = !(go.infinite || go.ponder);
     stopsearch = false;
     polls = 0;
-    gostart = std::chrono::steady_clock::now();
+    lastinfo.clear();
+    InitTime(&goclock);
+    StartTime(&goclock);
     if (pondering) {
         WantedTime = NOTIMELIMIT;
-        hardlimit = -1;
+        hardlimit = abortlimit = -1;
     } else {
         StartLimits();
     }

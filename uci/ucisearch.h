@@ -29,10 +29,13 @@ GOLIMITS ParseGo(const std::vector<std::string_view>& words, std::vector<std::st
 
 // What the clock allows for one move, in seconds: the search's own allowance WantedTime
 // (it deepens no further once an iteration ends past it, and stops after a root move past
-// 1.5 times it) and a hard limit that the polling enforces (< 0: none).
+// 1.5 times it), a hard limit that the polling enforces once the first iteration is done
+// and, for a running game clock, the last resort at which even the first iteration is
+// cut short (< 0: none).
 struct TIMEPLAN {
     double wanted;
     double hard;
+    double abort;
 };
 // The allowance of `side` under the limits; no time limit at all gives wanted 1e6.
 TIMEPLAN PlanTime(const GOLIMITS& go, COLORTYPE side);
