@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -310,8 +311,10 @@ static void SetField(TStatic* field, const char* text) {
 }
 
 void PrintMove(int moveno, COLORTYPE programcolor, const MOVETYPE& move, double time) {
-    const int minutes = int(time / 60);
-    const double seconds = time - minutes * 60.0;
+    // Split the time as shown, in tenths: split first and 119.97 s would read "01:60.0".
+    const long tenths = std::lround(time * 10);
+    const int minutes = int(tenths / 600);
+    const double seconds = double(tenths % 600) / 10;
     FormatFixed(buf, BUFSIZE, "%2.2d:%#04.1f %3.3d. %s", minutes, seconds, moveno / 2 + 1,
                 MoveStr(&move));
     if (TInfo) SetField(programcolor == white ? TInfo->WhiteInfo : TInfo->BlackInfo, buf);

@@ -175,6 +175,9 @@ void RETURNHOME(int X, int Y, LPSTR) {
 // Dragging.
 // ---------------------------------------------------------------------------------------
 void DragStart(int square, POINT& point) {
+    // Only a piece can be picked up (a caller that went by a stale Display could ask for
+    // an empty square, which has no image).
+    if (IsDragging || Board[square].piece == empty) return;
     POINT p{point.x - HALFSQUARE, point.y - HALFSQUARE};
     StartPoint = GetSquareXY(square);
     PickImage(square);

@@ -13,7 +13,8 @@
 
 // Picks up the piece of Board[square] at the mouse point (client coordinates): the
 // origin square is drawn bare (Display still holds the piece), the pointer is hidden and
-// the mouse captured for the main window.
+// the mouse captured for the main window. Nothing happens for an empty square or while a
+// drag is already under way.
 void DragStart(int square, POINT& point);
 // Moves the floating image so that its centre is at the mouse point `p`.
 void Drag(POINT& p);

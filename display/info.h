@@ -26,7 +26,8 @@ class TStatic : public Window {
 public:
     TStatic(Window* parent, int id, const char* title, int x, int y, int w, int h);
 
-    void SetText(const char* text);
+    // Virtual, so that a no-erase field keeps its writer rule whoever sets its text.
+    virtual void SetText(const char* text);
     const std::string& GetText() const { return text_; }
 
     void Paint(HDC hdc, PAINTSTRUCT& ps) override;
@@ -49,7 +50,7 @@ public:
     TNoEraseBkGndStatic(Window* parent, int id, const char* title, int x, int y, int w, int h);
 
     // The writer rule, then the text.
-    void SetText(const char* text);
+    void SetText(const char* text) override;
 
     int16_t DoErase = 1; // erase at the next repaint
     int16_t LastLen = 0; // length of the text last set
