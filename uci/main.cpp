@@ -1,5 +1,6 @@
 // quendal-uci: the engine on standard input and output. A reader thread queues the lines;
 // the main thread runs the commands and the search, which polls the queue.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -9,19 +10,23 @@
 
 #include "engine/clock.h"
 #include "engine/movgen.h"
+#include "engine/nodes.h"
 #include "engine/random.h"
 #include "game/book.h"
 #include "uci/uci.h"
 
-// With QUENDAL_TEST_CLOCK=N in the environment every reading of the clock advances it by
-// N hundredths of a second instead of reading the time of day: the tests' time source,
-// which makes the time limits repeatable from outside the process.
-static int testticks;
-static long testnow; // hundredths since midnight
+// With QUENDAL_TEST_CLOCK=N in the environment the clock does not read the time of day:
+// it runs N microseconds for every node searched. This is the tests' time source: the time
+// limits then act on the work done, the same way on every run and every machine.
+static uint64_t testmicros;  // microseconds per node
+static uint64_t nodesbefore; // nodes of the searches before the current one
+static uint64_t nodeslast;   // the current search's count at the last reading
 
 static void TestTime(int16_t* hour, int16_t* minute, int16_t* second, int16_t* sec100) {
-    testnow += testticks;
-    long t = testnow % (24L * 360000);
+    uint64_t nodes = NodeCount64(Nodes);
+    if (nodes < nodeslast) nodesbefore += nodeslast; // a new search counts from zero
+    nodeslast = nodes;
+    uint64_t t = (nodesbefore + nodes) * testmicros / 10000 % (24ull * 360000);
     *hour = int16_t(t / 360000);
     *minute = int16_t(t / 6000 % 60);
     *second = int16_t(t / 100 % 60);
@@ -40,8 +45,8 @@ static void ReadInput() {
 
 int main() {
     if (const char* ticks = std::getenv("QUENDAL_TEST_CLOCK")) {
-        testticks = std::atoi(ticks);
-        if (testticks > 0) SetTimeSource(TestTime);
+        testmicros = uint64_t(std::max(0, std::atoi(ticks)));
+        if (testmicros > 0) SetTimeSource(TestTime);
     }
     SRand15(uint32_t(std::time(nullptr)));
     CalcAttackTab();

@@ -121,14 +121,19 @@ static std::string Joined(const std::vector<std::string_view>& words, size_t fro
     return text;
 }
 
+// At most the first 60 characters of a text, to quote it.
+static std::string Quoted(const std::string& text) {
+    return "'" + (text.size() > 60 ? text.substr(0, 60) + "..." : text) + "'";
+}
+
 UCICMD ParseCommand(std::string_view line, std::vector<std::string_view>* words, bool report) {
     std::vector<std::string_view> all = SplitWords(line);
     size_t first = 0;
     while (first < all.size() && CommandOf(all[first]) == cmdnone) first++;
     if (report && first == all.size() && !all.empty())
-        UciInfo("unknown command '" + Joined(all, 0, all.size()) + "' ignored");
+        UciInfo("unknown command " + Quoted(Joined(all, 0, all.size())) + " ignored");
     else if (report && first > 0)
-        UciInfo("'" + Joined(all, 0, first) + "' before " + std::string(all[first]) + " ignored");
+        UciInfo(Quoted(Joined(all, 0, first)) + " before " + std::string(all[first]) + " ignored");
     if (first == all.size()) return cmdnone;
     if (words) words->assign(all.begin() + first + 1, all.end());
     return CommandOf(all[first]);
