@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "display/display.h"
+#include "engine/board.h"
+#include "engine/movgen.h"
 #include "engine/qdldefs.h"
 #include "game/talk.h"
 #include "platform/msgbox.h"
@@ -34,6 +36,9 @@ enum : int {
     OFS_PIECEVALUE = 52,
 };
 static constexpr int BOARDENTRYSIZE = 7;
+// The largest piece value a file may hold: the king's built-in value (the piece value
+// dialog goes up to 255 x 16).
+static constexpr int MAXPIECEVALUE = 4096;
 
 // ---------------------------------------------------------------------------------------
 // Little-endian fields.
@@ -111,7 +116,39 @@ static std::string CheckHeader(const SAVEBYTES& b) {
     if (!std::isfinite(GetDouble(b, OFS_AVERAGETIME)) || !IsTime(GetDouble(b, OFS_CHESSCLOCK)) ||
         !IsTime(GetDouble(b, OFS_BLACKTIME)) || !IsTime(GetDouble(b, OFS_WHITETIME)))
         return "a time is out of range";
+    // The program itself only ever writes the built-in values and what the piece value
+    // dialog allows; the evaluation adds the empty piece's value to every quiet move.
+    if (Get16(b, OFS_PIECEVALUE + 2 * empty) != 0) return "a piece value is out of range";
+    for (int p = king; p <= pawn; p++) {
+        int value = Get16(b, OFS_PIECEVALUE + 2 * p);
+        if (value < 0 || value > MAXPIECEVALUE) return "a piece value is out of range";
+    }
     return "";
+}
+
+// Whether the side to move could take the other king, asked of the file's board (the
+// pieces and kings already checked). The attack test needs the board and its piece lists,
+// so the game's own are put back afterwards.
+static bool MoverInCheck(const SAVEBYTES& b) {
+    BOARDTYPE board[BOARDSIZE];
+    PIECETAB piecetab[2][PIECETABSIZE];
+    int16_t officerno[2], pawnno[2];
+    std::memcpy(board, Board, sizeof board);
+    std::memcpy(piecetab, PieceTab, sizeof piecetab);
+    std::memcpy(officerno, OfficerNo, sizeof officerno);
+    std::memcpy(pawnno, PawnNo, sizeof pawnno);
+    for (int sq = 0; sq < BOARDSIZE; sq++) {
+        Board[sq].piece = PIECETYPE(Get16(b, BoardAt(sq)));
+        Board[sq].color = COLORTYPE(Get16(b, BoardAt(sq) + 2));
+    }
+    CalcPieceTab();
+    COLORTYPE player = COLORTYPE(Get16(b, OFS_PLAYER));
+    bool check = Attacks(player, PieceTab[1 - player][0].isquare);
+    std::memcpy(Board, board, sizeof board);
+    std::memcpy(PieceTab, piecetab, sizeof piecetab);
+    std::memcpy(OfficerNo, officerno, sizeof officerno);
+    std::memcpy(PawnNo, pawnno, sizeof pawnno);
+    return check;
 }
 
 static std::string CheckBoard(const SAVEBYTES& b) {
@@ -129,6 +166,7 @@ static std::string CheckBoard(const SAVEBYTES& b) {
     if (kings[white] != 1 || kings[black] != 1) return "each side must have exactly one king";
     if (pieces[white] > PIECETABSIZE || pieces[black] > PIECETABSIZE)
         return "a side has more than 16 pieces";
+    if (MoverInCheck(b)) return "the side that has just moved is in check";
     return "";
 }
 

@@ -181,6 +181,11 @@ TEST_F(SavedGame, BadFilesAreRefusedAndTheGameStaysAsItWas) {
         {"no white king", Set16(SquareAt("e1"), queen)},
         {"two black kings",
          [](auto& b) { Set16(SquareAt("a4"), king)(b), Set16(SquareAt("a4") + 2, black)(b); }},
+        {"the side that has just moved is in check",
+         [](auto& b) { Set16(SquareAt("e2"), rook)(b), Set16(SquareAt("e2") + 2, black)(b); }},
+        {"the empty piece has a value", Set16(52, 16)},
+        {"queen value above the king's", Set16(52 + 2 * queen, 4097)},
+        {"pawn value negative", Set16(52 + 2 * pawn, -16)},
         {"17 white pieces",
          [](auto& b) {
              for (const char* sq : {"a4", "b4", "c4", "d4", "e4", "f4", "g4"})
@@ -210,6 +215,17 @@ TEST_F(SavedGame, BadFilesAreRefusedAndTheGameStaysAsItWas) {
     WriteFile(Path("bad.CHS"), good);
     RestoreGame(Path("bad.CHS").c_str());
     EXPECT_TRUE(window->Errors.empty());
+}
+
+// The check test above looks at the side that has just moved, not the side to move.
+TEST_F(SavedGame, ASideToMoveInCheckIsLoaded) {
+    LoadFen("4k3/8/8/8/8/8/4R3/4K3 b - - 0 1");
+    SaveGame(Path("check.CHS").c_str());
+    NewGame();
+    RestoreGame(Path("check.CHS").c_str());
+    EXPECT_TRUE(window->Errors.empty()) << window->Errors.front();
+    EXPECT_EQ(Board[Sq("e2")].piece, rook);
+    EXPECT_EQ(Player, black);
 }
 
 TEST_F(SavedGame, MissingNamesAndFilesAreReported) {
