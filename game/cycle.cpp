@@ -72,7 +72,10 @@ static bool ThinkAwhile() {
     Depth = -1;
     Opan = 0;
     if (Analysis) return true;
+    // The predicted move goes back and out of the record: left above it, it would be a
+    // move that redo could play although nobody played it.
     TakeBackMove(&MovTab[-1]);
+    AdjustMoves();
     if (GotValidMove) {
         AdjustMoves();
         EnterKeyMove();

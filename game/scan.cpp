@@ -112,8 +112,15 @@ void MessageScan() {
     }
 }
 
-void InstallMessageScan() {
+static void PrintMainLine(const LINETYPE& mainline, MAXTYPE mainevalu) {
+    PrintBestMove(mainline.data(), mainevalu);
+}
+
+void InstallSearchHooks() {
     SearchHooks.poll = MessageScan;
+    SearchHooks.bestline = PrintMainLine;
+    SearchHooks.nodes = PrintNodes;
+    SearchHooks.rootmove = PrintDepth;
 }
 
 int16_t BookMovePoll() {

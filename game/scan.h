@@ -35,8 +35,9 @@ void MessageScan();
 void getprogramstate();
 // Makes them again: the search position as before getprogramstate.
 void getsearchstate();
-// Installs MessageScan as the search's poll hook.
-void InstallMessageScan();
+// Installs MessageScan as the search's poll hook, and the panel's best line, node count
+// and root move as its display hooks.
+void InstallSearchHooks();
 
 // The poll while the program has chosen a book move: the same rules as MessageScan for
 // the program's own move (accelerators, Stop, dropped commands). Answers 1 when Stop

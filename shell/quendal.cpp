@@ -141,7 +141,7 @@ void TQdlWindow::SetupWindow() {
     hThinkMenu = ThinkMenu = LoadMenu(QuendalTMenu);
     hEditMenu = LoadMenu(QuendalEMenu);
     hAccel = &QuendalComs;
-    InstallMessageScan();
+    InstallSearchHooks();
     Talk();
     CheckLevelMenu(Level);
     MakeSquareBrushes();
