@@ -17,6 +17,7 @@ static HDC hSaveDC = nullptr;         // the copy of the screen under the image
 static HBITMAP hOldBmp = nullptr;     // hSaveDC's own first bitmap
 static POINT LastPoint;               // top-left of the image as drawn (of the copy)
 static POINT StartPoint;              // top-left of the dragged piece's square
+static int DragSquare = -1;           // that square
 static POINT CurPoint;                // the image place last asked for by DragStart / Drag
 static HCURSOR hPrevCursor = nullptr; // the cursor before the pointer was hidden
 // Step divider of the line walk; it keeps its phase from one slide to the next.
@@ -180,6 +181,7 @@ void DragStart(int square, POINT& point) {
     if (IsDragging || Board[square].piece == empty) return;
     POINT p{point.x - HALFSQUARE, point.y - HALFSQUARE};
     StartPoint = GetSquareXY(square);
+    DragSquare = square;
     PickImage(square);
     HidePointer();
     SetCapture(hWndMain);
@@ -214,9 +216,10 @@ void SlidePiece(int end, int start) {
     POINT p1 = GetSquareXY(start);
     if (IsDragging) {
         MessageBox(nullptr, tr("SlidePiece called before DragEnd"), tr("Quendal"), MB_OK);
-        // The drag's background copy must not be overwritten by the slide's (its
-        // RestoreBackground would then work on a freed copy): end the drag first.
+        // The slide's background copy would replace the drag's, and the drag's end would
+        // then draw from a freed copy: put the carried piece back on its square first.
         DragEnd(TRUE);
+        DrawNormalBitmap(DragSquare);
     }
     PickImage(start);
     HidePointer();

@@ -24,7 +24,9 @@ void Drag(POINT& p);
 // released.
 void DragEnd(BOOL ValidMove);
 // Slides the piece standing on `start` in Board to the square `end`; the image stays
-// drawn on `end`, over whatever is there, until the next UpdateBoard.
+// drawn on `end`, over whatever is there, until the next UpdateBoard. Called during a
+// drag, it says so in a message box, puts the carried piece back and slides. Nothing
+// happens when `start` is empty.
 void SlidePiece(int end, int start);
 // 1 between DragStart and DragEnd.
 BOOL DragActive();

@@ -12,6 +12,7 @@
 
 #include "display/boardwindow.h"
 #include "display/display.h"
+#include "display/drag.h"
 #include "display/info.h"
 #include "display/layout.h"
 #include "platform/drawing.h"
@@ -55,6 +56,7 @@ protected:
     }
 
     void TearDown() override {
+        DragEnd(TRUE); // a test that stopped half-way leaves no drag to the next one
         SetFlushHook(nullptr);
         SetMessageBoxHook(nullptr);
         SetBeepHook(nullptr);
