@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -325,11 +326,38 @@ bool TakesFocus(const ControlRecord& c) {
     }
 }
 
+// A label's mnemonic ("&Files:") moves the focus to the control made after it, as in
+// the old dialogs; until it has that control, the label waits here.
+static QPointer<QLabel> labelAwaitingBuddy;
+
+static bool CanBeBuddy(ControlType type) {
+    switch (type) {
+        case ControlType::Edit:
+        case ControlType::Button:
+        case ControlType::DefaultButton:
+        case ControlType::HScrollBar:
+        case ControlType::VScrollBar:
+        case ControlType::ListBox: return true;
+        default: return false;
+    }
+}
+
+static void PairWithLabel(const DialogControl& c, QWidget* w, QWidget* client) {
+    if (c.Type == ControlType::Static) {
+        if (c.Text && std::strchr(c.Text, '&')) labelAwaitingBuddy = static_cast<QLabel*>(w);
+        return;
+    }
+    if (!CanBeBuddy(c.Type) || !labelAwaitingBuddy) return;
+    if (labelAwaitingBuddy->parentWidget() == client) labelAwaitingBuddy->setBuddy(w);
+    labelAwaitingBuddy = nullptr;
+}
+
 BOOL CreateControl(HWND parent, const DialogControl& c) {
     QWidget* client = ClientWidgetOf(parent);
     if (!client) return FALSE;
     QWidget* w = MakeWidget(parent, c, client);
     if (!w) return FALSE;
+    PairWithLabel(c, w, client);
     w->setProperty(kIdProperty, c.Id);
     w->setProperty(kTypeProperty, int(c.Type));
     if (c.Type != ControlType::OwnerDraw) {

@@ -28,7 +28,7 @@
 enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
 
 enum class ControlType : BYTE {
-    Static,        // text; SS_CENTER / SS_RIGHT
+    Static,        // text; SS_CENTER / SS_RIGHT; "&x" moves the focus to the next control
     Edit,          // one line of text, or several with ES_MULTILINE
     Button,        // push button
     DefaultButton, // the push button that Return presses

@@ -225,3 +225,7 @@ BOOL KillTimer(HWND hwnd, UINT id);
 
 // Number of messages waiting in the queue (all windows). For tests and diagnostics.
 int QueuedMessageCount();
+
+// Milliseconds of the steady clock (it never jumps with the time of day), the clock
+// that stamps MSG::time: for short pauses and measuring.
+DWORD GetTickCount();

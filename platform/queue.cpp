@@ -278,6 +278,10 @@ void KillWindowTimers(HWND hwnd) {
     for (UINT id : ids) KillTimer(hwnd, id);
 }
 
+DWORD GetTickCount() {
+    return NowMs();
+}
+
 int QueuedMessageCount() {
     return int(messageQueue.size());
 }

@@ -2,9 +2,11 @@
 #include "platform/dialog.h"
 #include "platform/dialogdriver.h"
 #include "platform/msgbox.h"
+#include "platform/simulate.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -188,6 +190,39 @@ TEST_F(DialogTest, ControlsStandWhereTheUnitsSay) {
         EXPECT_EQ(c.actual.right, c.expected.right) << c.what;
         EXPECT_EQ(c.actual.bottom, c.expected.bottom) << c.what;
     }
+}
+
+// The rightmost column of the label's rectangle that shows a dark pixel, -1 for none.
+int LastInkColumn(HWND dialog, int id) {
+    RECT r{};
+    GetDlgItemRect(dialog, id, &r);
+    for (int x = r.right - 1; x >= r.left; --x)
+        for (int y = r.top; y < r.bottom; ++y)
+            if (GetGValue(GetScreenPixel(dialog, x, y)) < 96) return x - r.left;
+    return -1;
+}
+
+TEST_F(DialogTest, ALabelsMnemonicIsNotShownAsAnAmpersand) {
+    const DialogControl labels[] = {
+        {ControlType::Static, 50, "&Files:", 4, 4, 60, 10},
+        {ControlType::Edit, 60, nullptr, 4, 16, 60, 12},
+        {ControlType::Static, 51, "Files:", 70, 4, 60, 10},
+        {ControlType::Edit, 61, nullptr, 70, 16, 60, 12},
+    };
+    const DialogTemplate labelled{"LABELS", "Labels", 10, 10, 140, 40, labels};
+    int marked = -1, plain = -1;
+    RunInside([&](HWND d) {
+        marked = LastInkColumn(d, 50);
+        plain = LastInkColumn(d, 51);
+        char text[16];
+        GetDlgItemText(d, 50, text, sizeof text);
+        EXPECT_STREQ(text, "&Files:") << "the text itself keeps its mark";
+    });
+    Dialog dialog(&main_, labelled);
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_GT(plain, 10);
+    EXPECT_LE(std::abs(marked - plain), 2)
+        << "both labels end at about the same column, " << marked << " and " << plain;
 }
 
 TEST_F(DialogTest, TimersKeepFiringWhileADialogIsUp) {

@@ -46,6 +46,17 @@ TEST_F(QueueTest, PeekForOneWindowTakesItsMessagesInOrderAndLeavesTheRest) {
     EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) << "an empty queue changes nothing";
 }
 
+TEST_F(QueueTest, MessagesAreStampedWithTheTickCounter) {
+    auto a = MakeWindow("A");
+    DWORD before = GetTickCount();
+    PostMessage(a.get(), WM_USER, 0, 0);
+    DWORD after = GetTickCount();
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, a.get(), 0, 0, PM_REMOVE));
+    EXPECT_GE(msg.time, before);
+    EXPECT_LE(msg.time, after);
+}
+
 TEST_F(QueueTest, NumberRangeFilterSkipsOtherMessages) {
     auto a = MakeWindow("A");
     PostMessage(a.get(), WM_USER + 1, 0, 0);
