@@ -5,17 +5,27 @@
 
 static TIMESOURCE timesource = SystemTime;
 
+// The local time of day at the first reading, carried on by the steady clock: a change
+// of the wall clock while the program runs (daylight saving, the user or the network
+// setting the time) would otherwise add or take an hour from a move, and a search that
+// saw its time run backwards would think on far beyond its allowance.
 void SystemTime(int16_t* hour, int16_t* minute, int16_t* second, int16_t* sec100) {
     using namespace std::chrono;
-    auto now = system_clock::now();
-    std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    auto sub = duration_cast<milliseconds>(now.time_since_epoch()) % 1000;
-    *hour = int16_t(local.tm_hour);
-    *minute = int16_t(local.tm_min);
-    *second = int16_t(local.tm_sec);
-    *sec100 = int16_t(sub.count() / 10);
+    static const auto start = steady_clock::now();
+    static const milliseconds startOfDay = [] {
+        auto now = system_clock::now();
+        std::time_t t = system_clock::to_time_t(now);
+        std::tm local{};
+        localtime_r(&t, &local);
+        auto sub = duration_cast<milliseconds>(now.time_since_epoch()) % 1000;
+        return hours(local.tm_hour) + minutes(local.tm_min) + seconds(local.tm_sec) + sub;
+    }();
+    auto ms = (startOfDay + duration_cast<milliseconds>(steady_clock::now() - start)).count() %
+              (24 * 3600 * 1000);
+    *hour = int16_t(ms / 3600000);
+    *minute = int16_t(ms / 60000 % 60);
+    *second = int16_t(ms / 1000 % 60);
+    *sec100 = int16_t(ms / 10 % 100);
 }
 
 void SetTimeSource(TIMESOURCE source) {
