@@ -197,10 +197,13 @@ void ResetNewPos() {
     ClearHint();
 }
 
+// Undo and Redo forget the hint before the move is shown: its value is the program's
+// view of the position before, and the comment on the new position would announce a
+// mate, or a resignation of the user, from it.
 bool Undo() {
     if (MovTab[Depth].movpiece == empty) return false;
-    RemoveMove(&MovTab[Depth]);
     ClearHint();
+    RemoveMove(&MovTab[Depth]);
     ClearBestLine();
     ColorToPlay(Player);
     return MovTab[Depth].movpiece != empty;
@@ -208,8 +211,8 @@ bool Undo() {
 
 bool Redo() {
     if (Depth >= -1) return false;
-    EnterMove(&MovTab[Depth + 1]);
     ClearHint();
+    EnterMove(&MovTab[Depth + 1]);
     ClearBestLine();
     ColorToPlay(Player);
     return Depth < -1;

@@ -154,6 +154,35 @@ TEST_F(Lifecycle, UndoAndRedoTellWhetherMoreCanFollow) {
     StopChessTime();
 }
 
+// The hint's value belongs to the position it was found in: taking a move back or
+// replaying one must neither announce a mate nor make anyone resign from it.
+TEST_F(Lifecycle, UndoAndRedoCommentWithoutTheOldHint) {
+    ResetOpening("");
+    const struct {
+        const char* what;
+        MAXTYPE value;
+    } cases[] = {{"a mate found", 32000 - 5 * 128}, {"a lost position", -3000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewGame();
+        Play("e2", "e4");
+        Play("e7", "e5");
+        for (bool undo : {true, false}) {
+            HintEvalu = c.value;
+            HintLine[0] = Move("g1", "f3", knight);
+            if (undo)
+                Undo();
+            else
+                Redo();
+            EXPECT_EQ(GameOver, 0) << (undo ? "undo" : "redo");
+            EXPECT_EQ(MessageText(), "") << (undo ? "undo" : "redo");
+            EXPECT_EQ(HintEvalu, 0);
+            EXPECT_EQ(HintLine[0].movpiece, empty);
+        }
+        StopChessTime();
+    }
+}
+
 TEST_F(Lifecycle, ANewMoveAfterUndoDropsTheTakenBackMoves) {
     ResetOpening("");
     NewGame();
