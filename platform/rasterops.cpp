@@ -83,44 +83,64 @@ struct Blit {
 };
 } // namespace
 
-// The brush's colour at a device pixel of the destination.
-static inline QRgb BrushPixel(const Blit& b, int x, int y) {
-    const Brush* brush = b.brush;
-    if (!brush || brush->null) return White;
-    QRgb c;
-    if (brush->pattern) {
-        const QImage& pat = brush->patternImage;
-        c = reinterpret_cast<const QRgb*>(pat.constScanLine(y % pat.height()))[x % pat.width()];
-        if (brush->monoPattern) c = IsBlack(c) ? b.text : b.bk;
-    } else {
-        c = ToQRgb(brush->color);
-    }
-    return b.dst->mono ? ToMono(c) : c;
-}
-
-// The source pixel as the destination sees it: a monochrome source in a colour surface
+// How the destination sees a source pixel: a monochrome source in a colour surface
 // takes the text colour for black and the background colour for white; a colour source
 // in a monochrome surface is white where it equals the background colour.
-static inline QRgb SourcePixel(const Blit& b, int x, int y) {
-    const Bitmap* src = b.src;
-    int sx = x, sy = y;
-    if (src->scale != b.dst->scale) {
-        sx = x * src->scale / b.dst->scale;
-        sy = y * src->scale / b.dst->scale;
+enum class SourceMode { AsIs, MonoToColour, ColourToMono };
+
+static inline QRgb SeenSource(const Blit& b, SourceMode mode, QRgb p) {
+    switch (mode) {
+        case SourceMode::AsIs: return p;
+        case SourceMode::MonoToColour: return IsBlack(p) ? b.text : b.bk;
+        case SourceMode::ColourToMono:
+            return (p & 0x00FFFFFFu) == (b.bk & 0x00FFFFFFu) ? White : Black;
     }
-    QRgb p = reinterpret_cast<const QRgb*>(src->image.constScanLine(sy))[sx];
-    if (src->mono && !b.dst->mono) return IsBlack(p) ? b.text : b.bk;
-    if (!src->mono && b.dst->mono) return (p & 0x00FFFFFFu) == (b.bk & 0x00FFFFFFu) ? White : Black;
     return p;
 }
 
+// A pattern pixel as the destination sees it: a monochrome pattern in the context's
+// text (black) and background (white) colours.
+static inline QRgb SeenPattern(const Blit& b, bool monoPattern, QRgb c) {
+    if (monoPattern) c = IsBlack(c) ? b.text : b.bk;
+    return b.dst->mono ? ToMono(c) : c;
+}
+
+// The loop of every raster operation. Rows of the source and the brush pattern are
+// looked up once per row; a source of another scale is sampled by whole pixels.
 template <bool UsesSource, bool UsesBrush, class Op> static void Run(const Blit& b, Op op) {
-    bool monoDst = b.dst->mono;
+    const bool monoDst = b.dst->mono;
+    const Bitmap* src = b.src;
+    const bool sameScale = !src || src->scale == b.dst->scale;
+    SourceMode mode = SourceMode::AsIs;
+    if (src && src->mono && !monoDst) mode = SourceMode::MonoToColour;
+    if (src && !src->mono && monoDst) mode = SourceMode::ColourToMono;
+    const Brush* brush = b.brush && !b.brush->null ? b.brush : nullptr;
+    const bool pattern = UsesBrush && brush && brush->pattern;
+    QRgb solid = brush && !brush->pattern ? ToQRgb(brush->color) : White;
+    if (monoDst) solid = ToMono(solid);
     for (int y = 0; y < b.h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(b.dst->image.scanLine(b.dy + y)) + b.dx;
+        const QRgb* srcRow = nullptr;
+        if (UsesSource) {
+            int sy = sameScale ? b.sy + y : (b.sy + y) * src->scale / b.dst->scale;
+            srcRow = reinterpret_cast<const QRgb*>(src->image.constScanLine(sy));
+        }
+        const QRgb* patRow = nullptr;
+        int patWidth = 1;
+        if (pattern) {
+            const QImage& pat = brush->patternImage;
+            patRow = reinterpret_cast<const QRgb*>(pat.constScanLine((b.dy + y) % pat.height()));
+            patWidth = pat.width();
+        }
         for (int x = 0; x < b.w; ++x) {
-            QRgb s = UsesSource ? SourcePixel(b, b.sx + x, b.sy + y) : 0;
-            QRgb p = UsesBrush ? BrushPixel(b, b.dx + x, b.dy + y) : 0;
+            QRgb s = 0, p = 0;
+            if (UsesSource) {
+                int sx = sameScale ? b.sx + x : (b.sx + x) * src->scale / b.dst->scale;
+                s = SeenSource(b, mode, srcRow[sx]);
+            }
+            if (UsesBrush)
+                p = pattern ? SeenPattern(b, brush->monoPattern, patRow[(b.dx + x) % patWidth])
+                            : solid;
             QRgb r = op(p, s, row[x]) | 0xFF000000u;
             row[x] = monoDst ? (IsBlack(r) ? Black : ToMono(r)) : r;
         }
