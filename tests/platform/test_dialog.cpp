@@ -252,6 +252,22 @@ TEST_F(DialogTest, ClicksOnOtherWindowsAreDroppedWhileItRuns) {
     EXPECT_EQ(main_.clicks, 1);
 }
 
+TEST_F(DialogTest, AModelessDialogLeavesTheOtherWindowsWorking) {
+    RecordingDialog dialog(&main_);
+    ASSERT_TRUE(dialog.CreateModeless());
+    ProcessPendingMessages();
+    EXPECT_TRUE(IsWindowVisible(&dialog));
+    EXPECT_FALSE(dialog.IsModal());
+    PostMessage(&main_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ScrollDlgItem(&dialog, kBar, SB_LINEDOWN, 0);
+    ProcessPendingMessages();
+    EXPECT_EQ(main_.clicks, 1) << "the main window is not blocked";
+    EXPECT_EQ(Filtered(dialog.log, {"draw"}), (std::vector<std::string>{"H1@100#10"}));
+    ClickDlgItem(&dialog, IDOK);
+    ProcessPendingMessages();
+    EXPECT_FALSE(IsWindow(&dialog)) << "OK ends a modeless dialog by destroying it";
+}
+
 TEST_F(DialogTest, KeysAndTheTitleBarEndIt) {
     struct Case {
         UINT message;
