@@ -6,7 +6,8 @@
 //
 //   platform-demo                     runs it
 //   platform-demo --screenshot DIR    saves platform-demo.png (the window),
-//                                     platform-demo-dialog.png and platform-demo-after.png
+//                                     platform-demo-dialog.png, platform-demo-about.png
+//                                     and platform-demo-after.png
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/dialogdriver.h"
@@ -339,7 +340,13 @@ static int TakeScreenshots(const std::string& dir) {
         PostMessage(dialog, WM_COMMAND, IDOK, 0);
     });
     SendMessage(&w, WM_COMMAND, CM_COLOUR, 0);
+    SetDialogHook([&](HWND box) {
+        ok = Save(box, dir + "/platform-demo-about.png") && ok;
+        PostMessage(box, WM_COMMAND, IDOK, 0);
+    });
+    SendMessage(&w, WM_COMMAND, CM_ABOUT, 0);
     SetDialogHook(nullptr);
+    SendMessage(&w, WM_COMMAND, CM_SLIDE, 0); // leaves no trace
     RunTicks(w, 2);
     ok = Save(&w, dir + "/platform-demo-after.png") && ok;
     w.QuitOnDestroy = FALSE;
