@@ -230,8 +230,18 @@ static bool WriteAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+// A temporary name beside the file, in the same directory so that the rename cannot
+// cross file systems; of its own short length, so that a name the file system just takes
+// still gets its temporary file.
+static std::string TemporaryName(const char* savefile) {
+    std::string path = savefile;
+    size_t slash = path.rfind('/');
+    return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
+           ".quendal-save.XXXXXX";
+}
+
 bool SaveBoard(const char* savefile) {
-    std::string temp = std::string(savefile) + ".XXXXXX";
+    std::string temp = TemporaryName(savefile);
     int fd = mkstemp(temp.data());
     if (fd < 0) {
         FileBox("Cannot open %s for writing", savefile);

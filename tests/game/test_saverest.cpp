@@ -285,4 +285,13 @@ TEST_F(SavedGame, AFailedSaveIsReportedAndLeavesTheOldFile) {
     EXPECT_EQ(files, 1) << "no temporary file is left behind";
 }
 
+// The temporary file must not need a longer name than the file itself.
+TEST_F(SavedGame, ANameAsLongAsTheFileSystemTakesIsSaved) {
+    SetUpAGame();
+    std::string name = Path((std::string(251, 'g') + ".CHS").c_str());
+    SaveGame(name.c_str());
+    EXPECT_TRUE(window->Errors.empty());
+    EXPECT_EQ(ReadFile(name).size(), 906u);
+}
+
 } // namespace
