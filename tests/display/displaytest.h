@@ -48,6 +48,9 @@ protected:
         ShowBestLine = 1;
         SoundOn = 1;
         window = new TBoardWindow(nullptr, "Quendal");
+        // Its height counts a menu bar, which this window has not: the client area is then
+        // as high as the main window's.
+        window->Attr.H -= GetSystemMetrics(SM_CYMENU);
         ASSERT_TRUE(window->Create());
         ShowWindow(window->HWindow(), SW_SHOW);
         Pump();
@@ -128,13 +131,14 @@ protected:
                     RECT{0, 0, BORDERSIZE * 2 + BOARDFRAMESIZE, BORDERSIZE * 2 + BOARDFRAMESIZE});
     }
 
-    // The window as a person sees it (its surface with the panel and the panel's fields
-    // over it) into a PNG file.
-    void Screenshot(const std::string& path) const {
+    // A window as a person sees it (its surface with its children over it, the main
+    // window by default) into a PNG file.
+    void Screenshot(const std::string& path, HWND hwnd = nullptr) const {
+        if (!hwnd) hwnd = hWndMain;
         RECT client;
-        GetClientRect(hWndMain, &client);
+        GetClientRect(hwnd, &client);
         std::vector<uint32_t> image(size_t(client.right) * size_t(client.bottom));
-        Compose(hWndMain, 0, 0, client, image);
+        Compose(hwnd, 0, 0, client, image);
         ASSERT_TRUE(pngwrite::Write(path, client.right, client.bottom, image)) << path;
     }
 

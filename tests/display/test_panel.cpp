@@ -101,6 +101,23 @@ TEST(PanelGeometry, TheMainWindowHoldsBoardAndPanel) {
     InitMetrics(line, chars);
 }
 
+using LayoutTest = DisplayTest;
+
+TEST_F(LayoutTest, ClientAreaHoldsBoardAndPanelWithTheirMargins) {
+    RECT client;
+    GetClientRect(hWndMain, &client);
+    EXPECT_EQ(client.right, 4 * BORDERSIZE + INFOXSIZE + 294);
+    EXPECT_EQ(client.bottom, 2 * BORDERSIZE + INFOYSIZE + 4);
+    EXPECT_EQ(window->MainWndRect.right, 2 * BORDERSIZE + 294);
+    EXPECT_EQ(window->InfoAreaRect.left, window->MainWndRect.right);
+    EXPECT_EQ(TInfo->Attr.X, window->InfoAreaRect.left + BORDERSIZE);
+    // Both areas in their frames, the window's pattern between frame and board.
+    EXPECT_EQ(Pixel(0, 0), RGB(255, 255, 255));
+    EXPECT_EQ(Pixel(client.right - 1, client.bottom - 1), RGB(128, 128, 128));
+    EXPECT_EQ(Pixel(window->InfoAreaRect.left, 0), RGB(255, 255, 255));
+    EXPECT_EQ(Pixel(window->MainWndRect.right - 1, 10), RGB(128, 128, 128));
+}
+
 class PanelTest : public DisplayTest {
 protected:
     HWND Panel() const { return TInfo->HWindow(); }
