@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -354,6 +355,53 @@ TEST(Artwork, OnlyPureBlackAndWhiteImagesBecomeMasks) {
         DeleteDC(dc);
         DeleteObject(b);
         std::remove(path.c_str());
+    }
+}
+
+TEST(Text, TheScreenFontsMetricsArePinned) {
+    // The panel's line and character sizes come from these; the font is loaded from its
+    // file, so they are the same on every machine.
+    TEXTMETRIC tm;
+    ASSERT_TRUE(GetTextMetrics(nullptr, &tm));
+    EXPECT_EQ(tm.tmHeight, 15);
+    EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight);
+    EXPECT_EQ(tm.tmExternalLeading, 0);
+    EXPECT_EQ(tm.tmAveCharWidth, 8);
+    SIZE digits, one;
+    GetTextExtentPoint(nullptr, "0000", 4, &digits);
+    GetTextExtentPoint(nullptr, "0", 1, &one);
+    EXPECT_EQ(digits.cx, 4 * one.cx) << "digits line up in fixed-format fields";
+    EXPECT_EQ(digits.cy, tm.tmHeight);
+}
+
+TEST(Text, AnOpaqueCellCoversExactlyTheTextsExtent) {
+    const COLORREF bk = RGB(0, 0, 200);
+    SIZE size;
+    GetTextExtentPoint(nullptr, "Ab", 2, &size);
+    for (int mode : {OPAQUE, TRANSPARENT}) {
+        Surface s(size.cx + 6, size.cy + 6);
+        SetBkColor(s.dc(), bk);
+        SetTextColor(s.dc(), RGB(0, 0, 0));
+        SetBkMode(s.dc(), mode);
+        TextOut(s.dc(), 2, 2, "Ab", 2);
+        COLORREF cell = mode == OPAQUE ? bk : RGB(255, 255, 255);
+        struct Probe {
+            int x, y;
+            COLORREF expected;
+        } const probes[] = {
+            {2, 2, cell},
+            {2 + size.cx - 1, 2 + size.cy - 1, cell},
+            {1, 2, RGB(255, 255, 255)},
+            {2 + size.cx, 2, RGB(255, 255, 255)},
+            {2, 2 + size.cy, RGB(255, 255, 255)},
+        };
+        for (const Probe& p : probes)
+            EXPECT_EQ(GetPixel(s.dc(), p.x, p.y), p.expected)
+                << mode << " at " << p.x << "," << p.y;
+        int ink = 0;
+        for (int y = 2; y < 2 + size.cy; ++y)
+            for (int x = 2; x < 2 + size.cx; ++x) ink += GetPixel(s.dc(), x, y) != cell;
+        EXPECT_GT(ink, 20) << "the letters drawn over the cell";
     }
 }
 
