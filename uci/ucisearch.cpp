@@ -26,9 +26,10 @@ static constexpr double NOTIMELIMIT = 1.0e6; // seconds: what the levels without
 static constexpr double MOVEMARGIN = 0.02;
 // Seconds of a running game clock the engine never uses (answer delays, pipes).
 static constexpr double CLOCKMARGIN = 0.05;
-// The hard limit is looked at every this many polls: reading the time of day costs more
-// than a poll, and polls come about once per node.
-static constexpr unsigned HARDCHECKPOLLS = 256;
+// The hard limit is looked at once per this many nodes (a power of two): reading the time
+// of day costs far more than a poll. Nodes, not polls, since moves pruned before they are
+// made count as nodes without a poll. 64 nodes take some microseconds.
+static constexpr uint64_t HARDCHECKNODES = 64;
 
 // ---------------------------------------------------------------------------------------
 // Limits.
@@ -150,8 +151,8 @@ static bool stopsearch;   // the search is to stop as soon as it may
 static double hardlimit;  // seconds on hardclock; < 0 none
 static double abortlimit; // seconds on hardclock after which even the first iteration ends
 static CLOCKTYPE hardclock;
-static CLOCKTYPE goclock; // since the go command, for the info lines
-static unsigned polls;
+static CLOCKTYPE goclock;    // since the go command, for the info lines
+static uint64_t checkblock;  // Nodes / HARDCHECKNODES at the last look at the clock
 static int iterdepth;        // the iteration whose root moves are being tried
 static int validlen;         // how many moves of MainLine are legal one after the other
 static std::string lastinfo; // depth, score and line of the last info line
@@ -239,7 +240,9 @@ static void TakeSearchLine() {
 // Hook: after every move the search tried. Cheap unless something is due.
 static void SearchPoll() {
     if (golimits.nodes > 0 && NodeCount64(Nodes) >= uint64_t(golimits.nodes)) stopsearch = true;
-    if (hardlimit >= 0 && ++polls % HARDCHECKPOLLS == 0) {
+    uint64_t block = NodeCount64(Nodes) / HARDCHECKNODES;
+    if (hardlimit >= 0 && block != checkblock) {
+        checkblock = block;
         StopTime(&hardclock);
         if (hardclock.totaltime >= hardlimit) stopsearch = true;
         // Past the last resort the clock would fall: the first iteration ends too (the
@@ -321,7 +324,7 @@ void RunGo(const GOLIMITS& go) {
     pondering = go.ponder;
     released = !(go.infinite || go.ponder);
     stopsearch = false;
-    polls = 0;
+    checkblock = 0;
     lastinfo.clear();
     InitTime(&goclock);
     StartTime(&goclock);

@@ -1,0 +1,305 @@
+#!/usr/bin/env python3
+"""Self-play of quendal-uci through its protocol, every move checked by a referee engine.
+
+Plays N games between two quendal-uci processes on a short clock (each side its own
+process), and asks an independent UCI engine (by default Debian's stockfish) after every
+move whether the move was legal: `position ... moves ...` then `go perft 1` lists the
+legal moves. The referee also supplies the position's FEN (its `d` command), from which
+the script decides the ends of games: mate, stalemate, fifty moves, threefold
+repetition, insufficient material.
+
+Reports illegal moves, time losses, crashes (a process that ends, or answers nothing
+within its remaining time and a grace period) and the results. With --movetime it
+instead measures how long `go movetime T` really takes, from the command to bestmove.
+
+The referee is needed only here; the project's tests do not use it.
+"""
+
+import argparse
+import collections
+import concurrent.futures
+import os
+import random
+import select
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_ENGINE = os.path.join(HERE, "..", "..", "build", "bin", "quendal-uci")
+GRACE = 5.0  # seconds past the clock before a silent engine counts as hung
+
+
+class Engine:
+    """A UCI process on pipes, read line by line with a deadline."""
+
+    def __init__(self, path, name):
+        self.name = name
+        self.proc = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, bufsize=0)
+        self.buffer = b""
+
+    def send(self, line):
+        try:
+            self.proc.stdin.write((line + "\n").encode())
+            self.proc.stdin.flush()
+            return True
+        except (BrokenPipeError, OSError):
+            return False
+
+    def readline(self, deadline):
+        """The next line, or None when the process ended or the deadline passed."""
+        while b"\n" not in self.buffer:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return None
+            ready, _, _ = select.select([self.proc.stdout], [], [], left)
+            if not ready:
+                return None
+            chunk = os.read(self.proc.stdout.fileno(), 65536)
+            if not chunk:
+                return None
+            self.buffer += chunk
+        line, self.buffer = self.buffer.split(b"\n", 1)
+        return line.decode(errors="replace").rstrip("\r")
+
+    def wait_for(self, prefix, timeout):
+        deadline = time.monotonic() + timeout
+        lines = []
+        while True:
+            line = self.readline(deadline)
+            if line is None:
+                return None, lines
+            lines.append(line)
+            if line.startswith(prefix):
+                return line, lines
+
+    def close(self):
+        self.send("quit")
+        try:
+            self.proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+        return self.proc.returncode
+
+
+class Referee:
+    def __init__(self, path):
+        self.engine = Engine(path, "referee")
+        self.engine.send("uci")
+        if self.engine.wait_for("uciok", 30)[0] is None:
+            raise RuntimeError("the referee does not answer uci")
+
+    def position(self, moves):
+        self.engine.send("position startpos" + (" moves " + " ".join(moves) if moves else ""))
+
+    def legal_moves(self, moves):
+        self.position(moves)
+        self.engine.send("go perft 1")
+        last, lines = self.engine.wait_for("Nodes searched", 30)
+        if last is None:
+            raise RuntimeError("the referee does not answer go perft 1")
+        return {l.split(":")[0] for l in lines if ":" in l and not l.startswith("Nodes")}
+
+    def fen_and_check(self, moves):
+        self.position(moves)
+        self.engine.send("d")
+        fen, checkers = None, ""
+        while True:
+            line, _ = self.engine.wait_for("", 30)
+            if line is None:
+                raise RuntimeError("the referee does not answer d")
+            if line.startswith("Fen: "):
+                fen = line[5:].strip()
+            if line.startswith("Checkers:"):
+                checkers = line[len("Checkers:"):].strip()
+                break
+        return fen, checkers != ""
+
+    def close(self):
+        self.engine.close()
+
+
+def insufficient(fen):
+    """Neither side can mate: bare kings, or a single minor piece between them."""
+    pieces = [c for c in fen.split()[0] if c.isalpha() and c not in "kK"]
+    return not pieces or (len(pieces) == 1 and pieces[0] in "nNbB")
+
+
+def play_game(number, args):
+    rng = random.Random(number)
+    referee = Referee(args.referee)
+    sides = [Engine(args.engine, "white"), Engine(args.engine, "black")]
+    result = {"game": number, "illegal": 0, "timeloss": 0, "crash": 0, "moves": []}
+    try:
+        for e in sides:
+            e.send("uci")
+            if e.wait_for("uciok", 30)[0] is None:
+                result.update(crash=1, result="*", reason=e.name + " does not answer uci")
+                return result
+            e.send("ucinewgame")
+            e.send("isready")
+            if e.wait_for("readyok", 30)[0] is None:
+                result.update(crash=1, result="*", reason=e.name + " does not answer isready")
+                return result
+        clock = [args.base, args.base]
+        moves, seen = [], collections.Counter()
+        while True:
+            side = len(moves) % 2
+            legal = referee.legal_moves(moves)
+            fen, check = referee.fen_and_check(moves)
+            key = " ".join(fen.split()[:4])
+            seen[key] += 1
+            if not legal:
+                if check:
+                    result.update(result="0-1" if side == 0 else "1-0", reason="mate")
+                else:
+                    result.update(result="1/2-1/2", reason="stalemate")
+                return result
+            if seen[key] >= 3:
+                result.update(result="1/2-1/2", reason="repetition")
+                return result
+            if int(fen.split()[4]) >= 100:
+                result.update(result="1/2-1/2", reason="fifty moves")
+                return result
+            if insufficient(fen):
+                result.update(result="1/2-1/2", reason="material")
+                return result
+            if len(moves) >= args.max_plies:
+                result.update(result="1/2-1/2", reason="adjudicated at %d plies" % len(moves))
+                return result
+            if len(moves) < args.random_plies:
+                moves.append(rng.choice(sorted(legal)))
+                continue
+            engine = sides[side]
+            engine.send("position startpos moves " + " ".join(moves))
+            ms = [max(0, int(c * 1000)) for c in clock]
+            inc = int(args.inc * 1000)
+            start = time.monotonic()
+            engine.send("go wtime %d btime %d winc %d binc %d" % (ms[0], ms[1], inc, inc))
+            line, _ = engine.wait_for("bestmove", clock[side] + GRACE)
+            spent = time.monotonic() - start
+            if line is None:
+                alive = engine.proc.poll() is None
+                result.update(crash=1, result="*",
+                              reason="%s %s at ply %d" % (engine.name,
+                                                          "hung" if alive else "ended",
+                                                          len(moves)))
+                return result
+            clock[side] -= spent
+            if clock[side] < 0:
+                result.update(timeloss=1, result="0-1" if side == 0 else "1-0",
+                              reason="%s lost on time (%.3f s over) at ply %d" %
+                              (engine.name, -clock[side], len(moves)))
+                return result
+            clock[side] += args.inc
+            move = line.split()[1] if len(line.split()) > 1 else ""
+            if move not in legal:
+                result.update(illegal=1, result="0-1" if side == 0 else "1-0",
+                              reason="%s played illegal %r at ply %d after %s" %
+                              (engine.name, move, len(moves), " ".join(moves)))
+                return result
+            moves.append(move)
+            result["moves"] = moves
+    finally:
+        for e in sides:
+            code = e.close()
+            if code not in (0, None) and not result["crash"]:
+                result.update(crash=1, reason=result.get("reason", "") +
+                              "; %s exited with %s" % (e.name, code))
+        referee.close()
+
+
+def run_games(args):
+    totals = collections.Counter()
+    reasons = collections.Counter()
+    plies = []
+    with concurrent.futures.ProcessPoolExecutor(max_workers=args.jobs) as pool:
+        futures = [pool.submit(play_game, n, args) for n in range(1, args.games + 1)]
+        for f in concurrent.futures.as_completed(futures):
+            r = f.result()
+            totals[r["result"]] += 1
+            for k in ("illegal", "timeloss", "crash"):
+                totals[k] += r[k]
+            reasons[r["reason"].split(" at ply")[0] if r["illegal"] == 0 else "illegal"] += 1
+            plies.append(len(r["moves"]))
+            if r["illegal"] or r["timeloss"] or r["crash"] or args.verbose:
+                print("game %d: %s (%s)" % (r["game"], r["result"], r["reason"]), flush=True)
+    print("games: %d  (clock %.1f s + %.2f s, %d random plies first, %d jobs)" %
+          (args.games, args.base, args.inc, args.random_plies, args.jobs))
+    print("illegal moves: %d  time losses: %d  crashes: %d" %
+          (totals["illegal"], totals["timeloss"], totals["crash"]))
+    print("results: 1-0 %d  0-1 %d  1/2-1/2 %d  unfinished %d" %
+          (totals["1-0"], totals["0-1"], totals["1/2-1/2"], totals["*"]))
+    print("ends: " + ", ".join("%s %d" % kv for kv in sorted(reasons.items())))
+    if plies:
+        print("plies per game: mean %.1f, longest %d" % (sum(plies) / len(plies), max(plies)))
+    return 0 if not (totals["illegal"] or totals["timeloss"] or totals["crash"]) else 1
+
+
+MOVETIME_POSITIONS = [
+    "startpos moves e2e4 e7e5 g1f3 b8c6",
+    "fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+    "fen 8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+    "fen r1bq1rk1/pp2bppp/2n1pn2/2pp4/2PP4/2NBPN2/PP3PPP/R1BQ1RK1 w - - 0 8",
+]
+
+
+def measure_movetime(args):
+    engine = Engine(args.engine, "engine")
+    engine.send("uci")
+    engine.wait_for("uciok", 30)
+    worst = 0.0
+    print("movetime  position  real ms  over ms")
+    for limit in args.movetime:
+        for i, position in enumerate(MOVETIME_POSITIONS):
+            for _ in range(args.repeat):
+                engine.send("position " + position)
+                engine.send("isready")
+                engine.wait_for("readyok", 30)
+                start = time.monotonic()
+                engine.send("go movetime %d" % limit)
+                line, _ = engine.wait_for("bestmove", limit / 1000 + GRACE)
+                real = (time.monotonic() - start) * 1000
+                if line is None:
+                    print("no answer to go movetime %d in position %d" % (limit, i + 1))
+                    return 1
+                worst = max(worst, real - limit)
+                print("%8d  %8d  %7.1f  %7.1f" % (limit, i + 1, real, real - limit))
+    print("largest overrun: %.1f ms" % worst)
+    engine.close()
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--engine", default=DEFAULT_ENGINE, help="quendal-uci to play")
+    parser.add_argument("--referee", default="/usr/games/stockfish",
+                        help="UCI engine that lists legal moves with go perft 1")
+    parser.add_argument("--games", type=int, default=200)
+    parser.add_argument("--jobs", type=int, default=4, help="games played at once")
+    parser.add_argument("--base", type=float, default=4.0, help="seconds on each clock")
+    parser.add_argument("--inc", type=float, default=0.05, help="seconds added per move")
+    parser.add_argument("--random-plies", type=int, default=2,
+                        help="random opening plies, for different games")
+    parser.add_argument("--max-plies", type=int, default=400,
+                        help="a game this long is adjudicated a draw")
+    parser.add_argument("--movetime", type=int, nargs="*",
+                        help="measure go movetime for these limits (ms) instead of playing")
+    parser.add_argument("--repeat", type=int, default=3, help="measurements per position")
+    parser.add_argument("--verbose", action="store_true", help="print every game")
+    args = parser.parse_args()
+    args.engine = os.path.abspath(args.engine)
+    if not os.access(args.engine, os.X_OK):
+        sys.exit("no engine at %s (build quendal-uci first, or give --engine)" % args.engine)
+    if args.movetime is not None:
+        args.movetime = args.movetime or [50, 100, 500, 1000]
+        return measure_movetime(args)
+    if not os.access(args.referee, os.X_OK):
+        sys.exit("no referee at %s (give --referee)" % args.referee)
+    return run_games(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
