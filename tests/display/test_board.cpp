@@ -61,6 +61,26 @@ TEST_F(BoardTest, PointsToSquares) {
         EXPECT_EQ(GetValidSquare(c.p, c.player, c.checkPiece), c.square) << c.what;
 }
 
+TEST_F(BoardTest, PointsToSquaresOnTheTurnedBoard) {
+    Turned = 1;
+    const int near = BORDERSIZE + 3 + 5, far = BORDERSIZE + 255 + 30;
+    struct Case {
+        POINT p;
+        COLORTYPE player;
+        int square;
+    } cases[] = {
+        {{near, near}, white, Sq("h1")},
+        {{far, near}, white, Sq("a1")},
+        {{near, far}, black, Sq("h8")},
+        {{far, far}, black, Sq("a8")},
+        {{near + 36, near + 36}, white, Sq("g2")},
+        {{near, far}, white, -1}, // Black's rook, White asked
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetValidSquare(c.p, c.player, TRUE), c.square) << c.p.x << "," << c.p.y;
+    Turned = 0;
+}
+
 TEST_F(BoardTest, SquareColoursDoNotTurn) {
     for (int turned : {0, 1}) {
         Turned = int16_t(turned);
