@@ -13,6 +13,7 @@
 #include "engine/movgen.h"
 #include "engine/qdldefs.h"
 #include "game/talk.h"
+#include "game/timelib.h"
 #include "platform/msgbox.h"
 #include "platform/translate.h"
 #include "platform/window.h"
@@ -66,6 +67,13 @@ static int BoardAt(int square) {
     return SAVEHEADERSIZE + BOARDENTRYSIZE * square;
 }
 
+// A game clock's total as its display shows it: the running clock with the time of the
+// move in progress, which would otherwise be lost by saving in the middle of a move.
+static double ClockTotal(COLORTYPE color) {
+    const CLOCKTYPE& clock = ChessTime[color];
+    return Running && RunColor == color ? CurrentTime(clock) : clock.totaltime;
+}
+
 void EncodeGame(SAVEBYTES& b) {
     Put16(b, OFS_PLAYER, Player);
     Put16(b, OFS_OPPONENT, Opponent);
@@ -79,8 +87,8 @@ void EncodeGame(SAVEBYTES& b) {
     Put16(b, OFS_MAXLEVEL, MaxLevel);
     Put16(b, OFS_MOVENO, MoveNo);
     PutDouble(b, OFS_CHESSCLOCK, ChessClock.totaltime);
-    PutDouble(b, OFS_BLACKTIME, ChessTime[black].totaltime);
-    PutDouble(b, OFS_WHITETIME, ChessTime[white].totaltime);
+    PutDouble(b, OFS_BLACKTIME, ClockTotal(black));
+    PutDouble(b, OFS_WHITETIME, ClockTotal(white));
     for (int p = empty; p <= pawn; p++) Put16(b, OFS_PIECEVALUE + 2 * p, PieceValue[p]);
     for (int sq = 0; sq < BOARDSIZE; sq++) {
         int at = BoardAt(sq);

@@ -35,7 +35,7 @@ void RestoreGame(const char* loadfile);
 // stays exactly as it was. Answers true when the game was loaded.
 bool LoadBoard(const char* loadfile);
 
-// The file's bytes for the current game.
+// The file's bytes for the current game; a running game clock counts up to now.
 void EncodeGame(SAVEBYTES& bytes);
 // Checks the bytes of a saved game; answers "" when they can be loaded, else the reason
 // (English source text) why not.

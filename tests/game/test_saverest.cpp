@@ -137,6 +137,22 @@ TEST_F(SavedGame, AFileFromTheStartingPositionStillGetsNoBook) {
     EXPECT_EQ(LibNo, 0);
 }
 
+// Saving in the middle of a move keeps the time of that move, and leaves the clock running.
+TEST_F(SavedGame, ARunningClockIsSavedAsItStandsNow) {
+    SetUpAGame(); // Black to move, 310.5 s on Black's clock
+    FakeTimeOfDay::Set(23, 59, 50, 0);
+    StartChessTime(black);
+    FakeTimeOfDay::Set(0, 0, 20, 50);
+    SaveGame(Path("running.CHS").c_str());
+    EXPECT_EQ(Running, 1);
+    EXPECT_EQ(ChessTime[black].totaltime, 310.5) << "the clock itself is not touched";
+    NewGame();
+    RestoreGame(Path("running.CHS").c_str());
+    EXPECT_DOUBLE_EQ(ChessTime[black].totaltime, 310.5 + 30.5);
+    EXPECT_EQ(ChessTime[white].totaltime, 295.75);
+    EXPECT_EQ(Running, 0);
+}
+
 // Puts a 16-bit value at an offset of the file.
 std::function<void(std::vector<uint8_t>&)> Set16(int at, int value) {
     return [=](std::vector<uint8_t>& b) {
