@@ -1,3 +1,4 @@
+// The beep: a short tone played through the desktop's sound server, the bell without one.
 #include "platform/sound.h"
 
 #include <QApplication>

@@ -162,7 +162,7 @@ TEST(DialogUnits, ScaleWithTheFontsBaseUnits) {
 }
 
 TEST_F(DialogTest, ControlsStandWhereTheUnitsSay) {
-    // The screen font (DejaVu Sans, 12 pixels, loaded from its file) gives the same base
+    // The screen font (DejaVu Sans, 13 pixels, loaded from its file) gives the same base
     // units on every machine.
     SIZE base = DialogBaseUnits();
     EXPECT_EQ(base.cx, 8);
