@@ -56,8 +56,11 @@ void StartUp() {
 static void ReadColor(const char* key, BYTE color[3]) {
     char text[INITEXTSIZE];
     GetPrivateProfileString(INISECTION, key, "", text, sizeof text, INIFILENAME);
-    long value;
-    if (!text[0] || std::sscanf(text, "%ld", &value) != 1) return;
+    // As "%ld" reads it, but a number too long for a long is cut to its limit instead of
+    // leaving the result undefined.
+    char* end;
+    long value = std::strtol(text, &end, 10);
+    if (end == text) return;
     color[0] = BYTE(value & 0xFF);
     color[1] = BYTE((value >> 8) & 0xFF);
     color[2] = BYTE((value >> 16) & 0xFF);

@@ -102,6 +102,8 @@ TEST_F(Settings, ValuesAreReadWithTheirRules) {
                     BlackSquareColors[2] == 128;
          },
          "the dark squares alike"},
+        {"BlackSquare=dark\n", [] { return BlackSquareColors[0] == 192; },
+         "a colour that is no number keeps the built-in one"},
         {"SoundOn=0\n", [] { return SoundOn == 0; }, "sound off"},
     };
     for (const Case& c : cases) {
