@@ -1,8 +1,12 @@
 // The search: results at the root, its modes, stopping, and its repeatability.
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "helpers.h"
+#include "engine/clock.h"
+#include "engine/evalu.h"
 #include "engine/hooks.h"
 #include "engine/movestr.h"
 #include "engine/movgen.h"
@@ -151,23 +155,166 @@ TEST_F(SearchTest, StopUnwindsAndKeepsTheLastCompletedLine) {
     EXPECT_FALSE(IllegalMove(MainLine[0]));
 }
 
+// The same searches before and after re-initialising the engine's tables give the same
+// nodes and lines: nothing of one search leaks into the next. The second round runs in
+// the other order, so each search follows a different one than before.
 TEST_F(SearchTest, SameSearchesGiveTheSameNodes) {
     const char* fens[] = {StartFen, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq -",
-                          "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -"};
-    std::vector<uint32_t> first, second;
-    std::vector<std::string> lines;
+                          "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -",
+                          "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R b KQkq -"};
+    const int n = int(std::size(fens));
+    uint32_t nodes[2][4];
+    std::string lines[2][4];
     for (int round = 0; round < 2; round++) {
-        for (const char* fen : fens) {
+        if (round == 1) {
+            CalcAttackTab();
+            std::memset(PVTable, 0, sizeof PVTable);
+        }
+        for (int k = 0; k < n; k++) {
+            int i = round == 0 ? k : n - 1 - k;
             SRand15(1);
-            Think(fen, 4);
-            (round == 0 ? first : second).push_back(NodeCount(Nodes));
-            if (round == 0)
-                lines.push_back(First());
-            else
-                EXPECT_EQ(First(), lines[second.size() - 1]) << fen;
+            Think(fens[i], 4);
+            nodes[round][i] = NodeCount(Nodes);
+            for (int d = 0; d < LINELENGTH && MainLine[d].movpiece != empty; d++)
+                lines[round][i] += std::string(MoveStr(&MainLine[d])) + " ";
         }
     }
-    EXPECT_EQ(first, second);
+    for (int i = 0; i < n; i++) {
+        EXPECT_EQ(nodes[0][i], nodes[1][i]) << fens[i];
+        EXPECT_EQ(lines[0][i], lines[1][i]) << fens[i];
+        EXPECT_GT(nodes[0][i], 0u);
+    }
+}
+
+// Fixed searches and what they count. Every step of the search shows in these figures
+// (move order, killers, pruning near the horizon, the extensions, the null windows and
+// their re-searches, the +8 on the principal variation), so a change of any of them
+// shows here; a deliberate change of search behaviour updates them, and says so.
+TEST_F(SearchTest, FixedSearchesKeepTheirNodeCounts) {
+    struct Case {
+        const char* fen;
+        int maxlevel;
+        uint32_t nodes;
+        int value;
+        const char* line;
+    } cases[] = {
+        {"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq -", 4, 16934, 6,
+         "Pd2-d4 Ng8-f6 Bc1-g5 Bf8-b4 Ke1-e2 "},
+        {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -", 5, 22557, -19,
+         "Rb4-c4 Rh5-e5 Rc4xf4 Kh4-g3 Rf4-f7 Kg3xg2 Rf7xc7 Re5xe2 "},
+        {"4k3/1P6/8/8/8/8/6p1/4K3 w - -", 5, 31630, 2297,
+         "Qb7-b8 Ke8-d7 Qb8-b7 Kd7-e6 Qb7xg2 Ke6-e5 Ke1-d2 "},
+        {"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq -", 3, 19425, -1261,
+         "Pc4-c5 Qa3xb4 Ra1-b1 Bb6xc5 Pd2-d4 Pg7xh6 Pd4xc5 Qb4xc5 Nf3-d4 Nf6xe4 Rb1xb2 Ra8xa7 "},
+        {"rnbqkbnr/ppp1pppp/8/8/3pP3/5N2/PPPP1PPP/RNBQKB1R b KQkq e3", 3, 2461, 7,
+         "Ng8-f6 Nf3-g5 Nf6-g4 "},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", 3, 1425, 2436, "Rh1xh8 Ke8-d7 O-O-O  Kd7-e6 "},
+    };
+    for (const Case& c : cases) {
+        SRand15(1);
+        Think(c.fen, c.maxlevel);
+        std::string line;
+        for (int d = 0; d < LINELENGTH && MainLine[d].movpiece != empty; d++)
+            line += std::string(MoveStr(&MainLine[d])) + " ";
+        EXPECT_EQ(NodeCount(Nodes), c.nodes) << c.fen;
+        EXPECT_EQ(MainEvalu, c.value) << c.fen;
+        EXPECT_EQ(line, c.line) << c.fen;
+    }
+}
+
+// Every root move failing below the aspiration bound is searched again below it: the
+// first iteration misses a mate in one that the second finds after every White move.
+TEST_F(SearchTest, FailLowSearchesTheRootAgainBelowTheWindow) {
+    static std::vector<std::string> second;
+    second.clear();
+    SearchHooks.rootmove = [](const char* text) {
+        if (std::stoi(text) == 2) second.push_back(text);
+    };
+    Think("7k/6pp/8/8/8/5p1q/N4P1P/RN4K1 w - -", 6);
+    EXPECT_EQ(MaxDepth, 2);
+    EXPECT_EQ(MainEvalu, -(32000 - 2 * 128));
+    ASSERT_NE(MainLine[0].movpiece, empty);
+    EXPECT_EQ(std::string(MoveStr(&MainLine[1])), "Qh3-g2");
+    // The root moves of the second iteration are shown twice: the search and the re-search.
+    ASSERT_EQ(second.size() % 2, 0u);
+    ASSERT_FALSE(second.empty());
+    std::vector<std::string> half(second.begin(), second.begin() + second.size() / 2);
+    std::vector<std::string> rest(second.begin() + second.size() / 2, second.end());
+    EXPECT_EQ(half, rest);
+}
+
+// Far behind, White keeps checking; the search sees the position come back four plies
+// later, scores that as a draw and takes the perpetual check.
+TEST_F(SearchTest, RepetitionInsideTheSearchScoresADraw) {
+    Think("4Q3/6pk/8/8/8/7K/8/qq6 w - -", 4);
+    EXPECT_EQ(First(), "Qe8-h5");
+    EXPECT_LT(MainEvalu, 64);
+    EXPECT_GT(MainEvalu, -64);
+}
+
+// Stop at every poll: in the first iteration of the program's own thinking it is
+// ignored, so that a move is always found; when thinking on the opponent's time it acts
+// at once.
+int stops;
+void StopAlways() {
+    stops++;
+    SkipSearch = 1;
+}
+
+TEST_F(SearchTest, FirstIterationOfOwnThinkingIgnoresStop) {
+    SingleStep = 1;
+    Think(StartFen, 1);
+    std::string whole = First();
+    struct Case {
+        int16_t analysis;
+        int maxdepth;
+        int legalmoves;
+    } cases[] = {{1, 2, 1}, {0, 1, 1}};
+    for (const Case& c : cases) {
+        SearchHooks.poll = StopAlways;
+        stops = 0;
+        Analysis = c.analysis;
+        SRand15(1);
+        Think(StartFen, 10);
+        EXPECT_EQ(MaxDepth, c.maxdepth) << c.analysis;
+        EXPECT_EQ(LegalMoves, c.legalmoves) << c.analysis;
+        EXPECT_EQ(SkipSearch, 1);
+        EXPECT_GT(stops, 0);
+        ASSERT_NE(MainLine[0].movpiece, empty);
+        if (c.analysis) {
+            EXPECT_EQ(First(), whole);
+        }
+    }
+}
+
+// A clock that moves on a second at every reading.
+int16_t fakeseconds;
+void TickingClock(int16_t* hour, int16_t* minute, int16_t* second, int16_t* sec100) {
+    int t = fakeseconds++;
+    *hour = int16_t(t / 3600);
+    *minute = int16_t(t / 60 % 60);
+    *second = int16_t(t % 60);
+    *sec100 = 0;
+}
+
+// Over its time the search stops after the first iteration, unless SingleStep is set or
+// it thinks on the opponent's time; then only the depth limit ends it.
+TEST_F(SearchTest, TimeAllowanceAndSingleStep) {
+    struct Case {
+        int16_t singlestep, analysis;
+        int maxdepth;
+    } cases[] = {{0, 1, 1}, {1, 1, 3}, {0, 0, 3}};
+    SetTimeSource(TickingClock);
+    for (const Case& c : cases) {
+        fakeseconds = 0;
+        SingleStep = c.singlestep;
+        Analysis = c.analysis;
+        WantedTime = 2.0;
+        Think("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq -", 3);
+        EXPECT_EQ(MaxDepth, c.maxdepth) << c.singlestep << c.analysis;
+        EXPECT_EQ(SkipSearch, 0);
+    }
+    SetTimeSource(nullptr);
 }
 
 } // namespace
