@@ -2,6 +2,7 @@
 // when the field is left, the samples, OK's checks and Cancel.
 #include "shell/colors.h"
 #include "tests/shell/dialogtest.h"
+#include "tests/shell/shellfixture.h"
 
 #include <array>
 #include <cstring>
@@ -262,6 +263,78 @@ TEST_F(ColorsTest, Screenshot) {
         ProcessPendingMessages();
         EXPECT_TRUE(SaveWindowImage(d, ScreenshotPath("colours-dialog.png").c_str()));
     });
+}
+
+} // namespace
+
+// The command in the program's own window: the board takes the colours at once, and the
+// next start has them from the settings file.
+namespace {
+
+class ColoursCommandTest : public ShellTest {
+protected:
+    void OnDialog(HWND dialog) override {
+        const DialogTemplate* t = GetDialogTemplate(dialog);
+        if (t && std::string(t->Name) == "COLORSDIALOG") {
+            shown = true;
+            const int values[6] = {250, 240, 200, 30, 90, 160};
+            for (int i = 0; i < 3; i++) {
+                ScrollDlgItem(dialog, ID_WRED + i, SB_THUMBPOSITION, values[i]);
+                ScrollDlgItem(dialog, ID_BRED + i, SB_THUMBPOSITION, values[3 + i]);
+            }
+            ProcessPendingMessages();
+            ClickDlgItem(dialog, answer);
+            return;
+        }
+        ShellTest::OnDialog(dialog);
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        const BYTE white[3] = {255, 255, 255}, black[3] = {192, 0, 0};
+        std::memcpy(WhiteSquareColors, white, 3);
+        std::memcpy(BlackSquareColors, black, 3);
+    }
+    // The bare light square e4 and the bare dark square d4, at a corner away from labels.
+    std::pair<COLORREF, COLORREF> Squares() {
+        return {SquarePixel(Sq("e4"), 2, 2), SquarePixel(Sq("d4"), 2, 2)};
+    }
+
+    bool shown = false;
+    int answer = IDOK;
+};
+
+TEST_F(ColoursCommandTest, OkRedrawsTheBoardAndTheNextStartKeepsTheColours) {
+    ASSERT_EQ(Squares(), std::make_pair(RGB(255, 255, 255), RGB(192, 0, 0)));
+    ASSERT_TRUE(ChooseMenuItem(hwnd, IDM_COLORS));
+    Pump();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Squares(), std::make_pair(RGB(250, 240, 200), RGB(30, 90, 160)));
+    EXPECT_TRUE(ShowsPiece("e2")); // the pieces are drawn again over the new squares
+
+    // Quit, then start again with the built-in colours in memory.
+    window->CloseWindow();
+    ASSERT_FALSE(IsWindow(hwnd));
+    delete window;
+    const BYTE white[3] = {255, 255, 255}, black[3] = {192, 0, 0};
+    std::memcpy(WhiteSquareColors, white, 3);
+    std::memcpy(BlackSquareColors, black, 3);
+    window = new TQdlWindow(nullptr, MAINTITLE);
+    window->QuitOnDestroy = FALSE;
+    ASSERT_TRUE(window->Create());
+    ShowWindow(window->HWindow(), SW_SHOW);
+    hwnd = window->HWindow();
+    Pump();
+    EXPECT_EQ(Squares(), std::make_pair(RGB(250, 240, 200), RGB(30, 90, 160)));
+}
+
+TEST_F(ColoursCommandTest, CancelLeavesBoardAndColoursAsTheyWere) {
+    answer = IDCANCEL;
+    ASSERT_TRUE(ChooseMenuItem(hwnd, IDM_COLORS));
+    Pump();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Squares(), std::make_pair(RGB(255, 255, 255), RGB(192, 0, 0)));
+    EXPECT_EQ(WhiteSquareColors[2], 255);
+    EXPECT_EQ(BlackSquareColors[0], 192);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // and one new window per command.
 #include "shell/helpwind.h"
 #include "tests/shell/dialogtest.h"
+#include "tests/shell/shellfixture.h"
 
 #include <cstring>
 
@@ -152,6 +153,40 @@ TEST_F(HelpTest, Screenshot) {
     ClickDlgItem(help, ID_HELPBUTTON);
     ProcessPendingMessages();
     EXPECT_TRUE(SaveWindowImage(help, ScreenshotPath("help-window.png").c_str()));
+}
+
+} // namespace
+
+// The command in the program's own window.
+namespace {
+
+std::vector<THelpWindow*> HelpWindowsOf(Window* main) {
+    std::vector<THelpWindow*> found;
+    for (Window* child : main->Children())
+        if (auto* help = dynamic_cast<THelpWindow*>(child); help && IsWindow(help))
+            found.push_back(help);
+    return found;
+}
+
+TEST_F(ShellTest, EachHelpCommandOpensAnotherWindowAndThePlayGoesOn) {
+    ASSERT_TRUE(ChooseMenuItem(hwnd, CM_HELP));
+    Pump();
+    ASSERT_TRUE(ChooseMenuItem(hwnd, CM_HELP));
+    Pump();
+    std::vector<THelpWindow*> windows = HelpWindowsOf(window);
+    ASSERT_EQ(windows.size(), 2u);
+    RECT client;
+    GetClientRect(windows[0], &client);
+    EXPECT_EQ(client.right, 350);
+    EXPECT_EQ(client.bottom, 350);
+    EXPECT_EQ(windows[0]->Attr.X, 150);
+    EXPECT_EQ(windows[0]->Attr.Y, 150);
+    // Not modal: a move on the board is still played and answered.
+    UserMove("e2", "e4");
+    EXPECT_EQ(MoveNo, 2);
+    ClickDlgItem(windows[1], ID_HELPCANCEL);
+    Pump();
+    EXPECT_EQ(HelpWindowsOf(window).size(), 1u);
 }
 
 } // namespace

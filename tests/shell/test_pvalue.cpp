@@ -5,6 +5,7 @@
 #include "shell/pvalue.h"
 #include "tests/engine/helpers.h"
 #include "tests/shell/dialogtest.h"
+#include "tests/shell/shellfixture.h"
 
 #include <algorithm>
 #include <array>
@@ -203,6 +204,52 @@ TEST_F(PieceValueTest, Screenshot) {
     Run(*dialog, [&](HWND d) {
         EXPECT_TRUE(SaveWindowImage(d, ScreenshotPath("piece-values-dialog.png").c_str()));
     });
+}
+
+} // namespace
+
+// The command in the program's own window.
+namespace {
+
+class PieceValueCommandTest : public ShellTest {
+protected:
+    void OnDialog(HWND dialog) override {
+        const DialogTemplate* t = GetDialogTemplate(dialog);
+        if (t && std::string(t->Name) == "PIECEVALUEDLG") {
+            shown = true;
+            ClickDlgItem(dialog, ID_DEFAULT);
+            ProcessPendingMessages();
+            ClickDlgItem(dialog, answer);
+            return;
+        }
+        ShellTest::OnDialog(dialog);
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        std::copy(InitialPieceValue, InitialPieceValue + 7, PieceValue);
+    }
+    bool shown = false;
+    int answer = IDOK;
+};
+
+TEST_F(PieceValueCommandTest, OkStoresTheValuesAndCancelDoesNot) {
+    struct Case {
+        int answer;
+        Values expected;
+    } cases[] = {
+        {IDCANCEL, {0, 4096, 2304, 1216, 768, 768, 256}},
+        {IDOK, {0, 4096, 2400, 1200, 800, 800, 400}},
+    };
+    for (const Case& c : cases) {
+        shown = false;
+        answer = c.answer;
+        ASSERT_TRUE(ChooseMenuItem(hwnd, IDM_PIECEVALUES));
+        Pump();
+        EXPECT_TRUE(shown) << c.answer;
+        Values v;
+        std::copy(PieceValue, PieceValue + 7, v.begin());
+        EXPECT_EQ(v, c.expected) << c.answer;
+    }
 }
 
 } // namespace
