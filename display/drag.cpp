@@ -98,8 +98,12 @@ void ShowPiece(POINT& p) {
 }
 
 BOOL Intersect(const RECT& r1, const RECT& r2) {
-    const POINT corners[4] = {
-        {r1.left, r1.top}, {r1.left, r1.bottom}, {r1.right, r1.bottom}, {r1.right, r1.top}};
+    // The corner pixels of r1: its right and bottom edges lie just outside it, and taking
+    // them would count places that only touch on the left or above as overlapping.
+    const POINT corners[4] = {{r1.left, r1.top},
+                              {r1.left, r1.bottom - 1},
+                              {r1.right - 1, r1.bottom - 1},
+                              {r1.right - 1, r1.top}};
     for (const POINT& corner : corners)
         if (PtInRect(&r2, corner)) return TRUE;
     return FALSE;

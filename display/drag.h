@@ -38,7 +38,8 @@ void SaveBackground(POINT& p);
 void RestoreBackground();
 // Draws the floating image at `p`: mask with SRCAND, piece with SRCINVERT.
 void ShowPiece(POINT& p);
-// TRUE when one of r1's corners lies inside r2 (point-in-rectangle rules).
+// TRUE when one of r1's corner pixels lies inside r2 (point-in-rectangle rules). For two
+// rectangles of one size that finds every overlap; places that only touch do not overlap.
 BOOL Intersect(const RECT& r1, const RECT& r2);
 // Moves the floating image from where it is drawn to `p`.
 void UpdateScreen(POINT& p);

@@ -121,12 +121,15 @@ TEST_F(DragTest, OverlappingMovesAreComposedOffScreen) {
         {-37, 0, false},
         {1, -1, true},
         {0, 0, true},
-        // The overlap test looks for a corner of the new place inside the old one, and a
-        // right or bottom edge is just outside its rectangle: 36 pixels to the left or
-        // up, where the new place only touches the old, count as overlapping too.
-        {-36, 0, true},
-        {0, -36, true},
+        // Places that only touch do not overlap, whichever side the new one is on.
+        {-36, 0, false},
+        {0, -36, false},
+        {-36, -35, false},
+        {-35, -36, false},
         {-36, 36, false},
+        {-35, -35, true},
+        {35, -35, true},
+        {-35, 35, true},
     };
     const int e4 = Sq("e4");
     // The white queen on d1, carried to the middle of e4 and from there by the step.
@@ -160,13 +163,16 @@ TEST_F(DragTest, CarryingLeavesNoTrace) {
     POINT p = Centre(Sq("g1"));
     DragStart(Sq("g1"), p);
     // Over pieces and empty squares, in small and large steps, over the frame and the
-    // labels, and partly outside the window.
+    // labels, and partly outside the window (also while composing off screen).
     const POINT path[] = {{p.x + 5, p.y - 3},
                           {p.x + 40, p.y - 30},
                           {p.x - 100, p.y - 100},
                           {p.x - 98, p.y - 90},
                           {10, 300},
                           {3, 3},
+                          {0, 0},
+                          {-5, 2},
+                          {2, -6},
                           {-10, 320},
                           {180, 180},
                           {181, 150},
