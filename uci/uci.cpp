@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 
@@ -197,8 +198,12 @@ static void SetOption(std::string_view line, const std::vector<std::string_view>
             UciInfo("setoption: OwnBook is true or false, not '" + value + "'");
     } else if (SameText(name, "BookFile")) {
         BookFile = value == "<empty>" ? "" : value;
-    } else if (SameText(name, "Hash")) {
-        // accepted and ignored
+    } else if (SameText(name, "Hash")) { // there is no table: a size is only checked
+        long size = std::strtol(value.c_str(), nullptr, 10);
+        if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos ||
+            size < 1 || size > HASHMAX)
+            UciInfo("setoption: Hash is a number from 1 to " + std::to_string(HASHMAX) + ", not '" +
+                    value + "'");
     } else {
         UciInfo("setoption: no option '" + name + "'");
     }

@@ -86,6 +86,20 @@ TEST(UciProtocol, PositionPlaysItsMovesWithTheGameRules) {
     }
 }
 
+// A game longer than the record keeps: the oldest moves fall off, the position is right.
+TEST(UciProtocol, PositionWithALongGame) {
+    std::string moves;
+    for (int i = 0; i < 60; i++) moves += " g1f3 g8f6 f3g1 f6g8";
+    UciProcess engine;
+    EXPECT_TRUE(engine.Ask("position startpos moves" + moves + " e2e4").empty());
+    std::set<std::string> legal = LegalMoves(engine);
+    EXPECT_EQ(legal.size(), 20u);
+    EXPECT_TRUE(legal.count("e7e5"));
+    engine.Send("go depth 3");
+    std::vector<std::string> lines = engine.ReadUntil("bestmove");
+    EXPECT_TRUE(legal.count(WordAfter(lines.back(), "bestmove"))) << engine.Transcript();
+}
+
 // A move that cannot be played stops the moves there, says so, and keeps those before it.
 TEST(UciProtocol, PositionStopsAtAMoveThatCannotBePlayed) {
     struct Case {
@@ -172,6 +186,8 @@ TEST(UciProtocol, GarbageIsExplainedAndIgnored) {
         {"setoption", "name"},
         {"setoption name Contempt value 10", "Contempt"},
         {"setoption name OwnBook value maybe", "maybe"},
+        {"setoption name Hash value lots", "lots"},
+        {"setoption name Hash value 64", ""},
         {"go perft 99", "perft"},
         {"go perft", "perft"},
         {"debug sideways", "debug"},
