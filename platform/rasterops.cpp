@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 static constexpr QRgb Black = 0xFF000000u;
 static constexpr QRgb White = 0xFFFFFFFFu;
@@ -147,10 +149,23 @@ template <bool UsesSource, bool UsesBrush, class Op> static void Run(const Blit&
     }
 }
 
+// A plain copy between surfaces of one kind and scale: whole rows at once.
+static bool CopyRows(const Blit& b) {
+    if (b.src->scale != b.dst->scale || b.src->mono != b.dst->mono) return false;
+    for (int y = 0; y < b.h; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(b.src->image.constScanLine(b.sy + y));
+        auto* to = reinterpret_cast<QRgb*>(b.dst->image.scanLine(b.dy + y));
+        std::memcpy(to + b.dx, from + b.sx, size_t(b.w) * sizeof(QRgb));
+    }
+    return true;
+}
+
 static void Execute(const Blit& b, DWORD rop) {
     unsigned code = (rop >> 16) & 0xFF;
     switch (code) {
-        case 0xCC: Run<true, false>(b, [](QRgb, QRgb s, QRgb) { return s; }); return;
+        case 0xCC:
+            if (!CopyRows(b)) Run<true, false>(b, [](QRgb, QRgb s, QRgb) { return s; });
+            return;
         case 0x88: Run<true, false>(b, [](QRgb, QRgb s, QRgb d) { return s & d; }); return;
         case 0x66: Run<true, false>(b, [](QRgb, QRgb s, QRgb d) { return s ^ d; }); return;
         case 0x44: Run<true, false>(b, [](QRgb, QRgb s, QRgb d) { return s & ~d; }); return;
@@ -198,14 +213,24 @@ BOOL BitBlt(HDC hdcDest, int x, int y, int width, int height, HDC hdcSrc, int xS
     int bottom = std::min({y + height, hdcDest->target->height, y - ySrc + src->height});
     if (left >= right || top >= bottom) return TRUE;
     int s = hdcDest->target->scale;
+    int sx = (xSrc + left - x) * s, sy = (ySrc + top - y) * s;
+    // Within one surface the source is read as it was before the blit, also where the
+    // two areas overlap: from a copy of it.
+    std::optional<Bitmap> before;
+    if (src == hdcDest->target) {
+        before.emplace(right - left, bottom - top, s, src->mono);
+        before->image = src->image.copy(sx, sy, (right - left) * s, (bottom - top) * s);
+        src = &*before;
+        sx = sy = 0;
+    }
     Blit b{hdcDest->target,
            left * s,
            top * s,
            (right - left) * s,
            (bottom - top) * s,
            src,
-           (xSrc + left - x) * s,
-           (ySrc + top - y) * s,
+           sx,
+           sy,
            hdcDest->brush,
            ToQRgb(hdcDest->textColor),
            ToQRgb(hdcDest->bkColor)};

@@ -158,6 +158,23 @@ TEST(RasterOps, BlitsAreClippedToBothSurfaces) {
                              }));
 }
 
+TEST(RasterOps, ABlitWithinOneSurfaceReadsTheSourceAsItWas) {
+    // A bar of four pixels moved one pixel over itself, down-right and up-left.
+    struct Case {
+        int barX, barTop, x, y, xSrc, ySrc;
+        std::vector<std::string> expected;
+    } const cases[] = {
+        {0, 0, 1, 1, 0, 0, {"#....", "##...", "##...", "##...", ".#..."}},
+        {4, 1, 0, 0, 1, 1, {"...#.", "...##", "...##", "...##", "....#"}},
+    };
+    for (const Case& c : cases) {
+        Surface s(5, 5);
+        for (int i = 0; i < 4; ++i) SetPixel(s.dc(), c.barX, c.barTop + i, RGB(0, 0, 0));
+        BitBlt(s.dc(), c.x, c.y, 4, 4, s.dc(), c.xSrc, c.ySrc, SRCCOPY);
+        EXPECT_EQ(s.Picture(), c.expected) << "to " << c.x << "," << c.y;
+    }
+}
+
 TEST(RasterOps, PatternBrushTilesFromTheSurfaceOrigin) {
     // A monochrome 8 x 8 checker: black pixels take the text colour, white the background.
     BYTE bits[16];
