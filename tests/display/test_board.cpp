@@ -250,3 +250,43 @@ TEST_F(BoardTest, SelectionIsTheNegativeOfTheWholeSquare) {
         EXPECT_EQ(SquarePixels(square), before) << name;
     }
 }
+
+TEST_F(BoardTest, PiecesAreDrawnThroughTheirMasks) {
+    // Outside its mask a piece leaves the square as it was; inside, it shows exactly its
+    // bitmap. Both hold only if every bitmap is black outside the shared mask.
+    auto pixelsOf = [](HBITMAP bitmap) {
+        BITMAP bm;
+        GetObject(bitmap, sizeof bm, &bm);
+        HDC mem = CreateCompatibleDC(nullptr);
+        HBITMAP old = SelectObject(mem, bitmap);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < bm.bmHeight; y++)
+            for (int x = 0; x < bm.bmWidth; x++) pixels.push_back(GetPixel(mem, x, y));
+        SelectObject(mem, old);
+        DeleteDC(mem);
+        return pixels;
+    };
+    for (int piece = king; piece <= pawn; piece++) {
+        const std::vector<COLORREF> mask = pixelsOf(MaskArray[piece - 1]);
+        ASSERT_EQ(mask.size(), size_t(SQUARESIZE * SQUARESIZE));
+        for (COLORTYPE color : {white, black}) {
+            const std::vector<COLORREF> image = pixelsOf(PieceBmpArray[piece - 1][color]);
+            ASSERT_EQ(image.size(), mask.size());
+            for (auto [name, bare] : {std::pair{"e4", Light}, {"d4", Dark}}) {
+                const int square = Sq(name);
+                ClearSquare(square);
+                PrintPiece(square, PIECETYPE(piece), color, SRCINVERT);
+                const std::vector<COLORREF> drawn = SquarePixels(square);
+                size_t wrong = 0, standsOut = 0;
+                for (size_t i = 0; i < drawn.size(); i++) {
+                    const bool silhouette = mask[i] == RGB(0, 0, 0);
+                    wrong += drawn[i] != (silhouette ? image[i] : bare);
+                    standsOut += drawn[i] != bare;
+                }
+                EXPECT_EQ(wrong, 0u) << "piece " << piece << " colour " << color << " on " << name;
+                EXPECT_GT(standsOut, 100u)
+                    << "piece " << piece << " colour " << color << " on " << name << " can be seen";
+            }
+        }
+    }
+}
