@@ -7,6 +7,7 @@
 
 #include "platform/dialog.h"
 
+// The template "COLORSDIALOG" in dialog units (constant).
 extern const DialogTemplate ColorsDialogTemplate;
 
 // Control ids of the template. Each scroll bar's edit box is its id + 3.

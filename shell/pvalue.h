@@ -7,6 +7,7 @@
 
 #include "platform/dialog.h"
 
+// The template "PIECEVALUEDLG" in dialog units (constant).
 extern const DialogTemplate PieceValueDialogTemplate;
 
 // Control ids of the template: the scroll bars queen to pawn, their edit boxes (bar + 5)

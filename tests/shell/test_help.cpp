@@ -187,6 +187,11 @@ TEST_F(ShellTest, EachHelpCommandOpensAnotherWindowAndThePlayGoesOn) {
     ClickDlgItem(windows[1], ID_HELPCANCEL);
     Pump();
     EXPECT_EQ(HelpWindowsOf(window).size(), 1u);
+    // The title bar's close button closes the other one.
+    SimulateCloseRequest(windows[0]);
+    Pump();
+    EXPECT_TRUE(HelpWindowsOf(window).empty());
+    EXPECT_TRUE(IsWindow(hwnd));
 }
 
 } // namespace
