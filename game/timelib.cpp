@@ -49,8 +49,11 @@ void FormatClock(double seconds, int colon, char* out) {
 }
 
 void DisplayTime() {
+    // A stopped clock shows its total: a tick still queued when it stopped (a new game
+    // zeroes the clocks, start times included) must not count the hours since midnight.
+    const CLOCKTYPE& clock = ChessTime[RunColor];
     char text[16];
-    FormatClock(CurrentTime(ChessTime[RunColor]), Colon, text);
+    FormatClock(Running ? CurrentTime(clock) : clock.totaltime, Colon, text);
     PrintClock(text);
     Colon = Colon ? 0 : 1;
 }

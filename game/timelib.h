@@ -40,7 +40,7 @@ double CurrentTime(const CLOCKTYPE& clock);
 // The clock text "mm:ss" for seconds, at least two minute digits (100 minutes show as
 // 100:00); with colon 0 the separator is a blank. out holds at least 16 characters.
 void FormatClock(double seconds, int colon, char* out);
-// Shows the clock of RunColor (running or not) in the panel and flips Colon.
+// Shows the clock of RunColor in the panel (a stopped one with its total) and flips Colon.
 void DisplayTime();
 
 // The budget in seconds for the program's next move at the current Level, from MoveNo,

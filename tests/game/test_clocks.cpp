@@ -68,6 +68,12 @@ TEST_F(Clocks, TheDisplayBlinksAndShowsAllMinuteDigits) {
     DisplayTime();
     EXPECT_EQ(TimerText(), "03:08");
     StopChessTime();
+    FakeTimeOfDay::Set(9, 5, 0, 0);
+    DisplayTime();
+    EXPECT_EQ(TimerText(), "03 08") << "a stopped clock shows its total";
+    InitChessTime();
+    DisplayTime();
+    EXPECT_EQ(TimerText(), "00:00") << "a late tick after a new game";
 
     struct Case {
         double seconds;
