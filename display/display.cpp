@@ -389,11 +389,11 @@ void Warning(const char* str) {
 
 void Error(const char* str) {
     if (SoundOn) MessageBeep(0);
-    // Callers often format their message in buf itself.
-    if (str != buf) {
-        std::strncpy(buf, str, BUFSIZE - 1);
-        buf[BUFSIZE - 1] = '\0';
-    }
+    // Callers often format their message in buf itself, or point into it: the copy may
+    // overlap. Longer messages are cut to what buf holds.
+    const size_t n = str ? strnlen(str, BUFSIZE - 1) : 0;
+    std::memmove(buf, str ? str : "", n);
+    buf[n] = '\0';
     SendMessage(hWndMain, WM_COMMAND, EM_ERROR, 0);
 }
 

@@ -235,9 +235,12 @@ TEST_F(TextTest, ErrorsGoToTheMainWindowsDialog) {
     Error(buf);
     const std::string tooLong(400, 'x');
     Error(tooLong.c_str());
-    ASSERT_EQ(boxes.size(), 2u);
+    std::snprintf(buf, BUFSIZE, "File: cannot read");
+    Error(buf + 6);
+    ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[0], "Quendal: Error 42");
     EXPECT_EQ(boxes[1], "Quendal: " + std::string(BUFSIZE - 1, 'x'));
+    EXPECT_EQ(boxes[2], "Quendal: cannot read") << "a message inside buf itself";
 }
 
 TEST_F(TextTest, StatusOperationsWithoutAPanelDoNothing) {
