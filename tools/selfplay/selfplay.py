@@ -250,7 +250,8 @@ def measure_movetime(args):
     engine = Engine(args.engine, "engine")
     engine.send("uci")
     engine.wait_for("uciok", 30)
-    worst = 0.0
+    engine.send("setoption name OwnBook value false")  # a book move takes no time
+    worst = float("-inf")
     print("movetime  position  real ms  over ms")
     for limit in args.movetime:
         for i, position in enumerate(MOVETIME_POSITIONS):
@@ -267,7 +268,7 @@ def measure_movetime(args):
                     return 1
                 worst = max(worst, real - limit)
                 print("%8d  %8d  %7.1f  %7.1f" % (limit, i + 1, real, real - limit))
-    print("largest overrun: %.1f ms" % worst)
+    print("largest real time minus movetime: %+.1f ms (positive: over the limit)" % worst)
     engine.close()
     return 0
 
