@@ -3,6 +3,7 @@
 #include "tests/display/displaytest.h"
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 using TextTest = DisplayTest;
@@ -172,20 +173,36 @@ TEST_F(TextTest, BestLine) {
 }
 
 TEST_F(TextTest, NumbersKeepTheirPointInAnyLocale) {
-    // A locale with a decimal comma, if the machine has one; the C.UTF-8 locale always
-    // exists but uses a point, which shows nothing.
+    // A locale with a decimal comma: the one the build made, else one the machine has.
+    // (C.UTF-8 always exists but uses a point, which shows nothing.)
     const char* comma = nullptr;
+    const char* locpath = std::getenv("LOCPATH");
+    const std::string oldLocpath = locpath ? locpath : "";
+    setenv("LOCPATH", QUENDAL_TEST_LOCPATH, 1);
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
         if (std::setlocale(LC_NUMERIC, name)) {
             comma = name;
             break;
         }
-    if (!comma) GTEST_SKIP() << "no locale with a decimal comma installed";
+    if (locpath)
+        setenv("LOCPATH", oldLocpath.c_str(), 1);
+    else
+        unsetenv("LOCPATH");
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma";
+    char sample[8];
+    std::snprintf(sample, sizeof sample, "%.1f", 1.5);
     PrintMove(0, white, Move("e2", "e4", pawn), 65.3);
     PrintBestMove(&ZeroMove, -128);
+    PrintNodes(NODEVAL{0, 15}, 2);
+    Level = fullgametime;
+    AverageTime = 2.5;
+    PrintCurLevel();
     std::setlocale(LC_NUMERIC, "C");
+    ASSERT_STREQ(sample, "1,5") << comma << " has a decimal comma";
     EXPECT_EQ(Text(TInfo->WhiteInfo), "01:05.3 001. Pe2-e4") << comma;
     EXPECT_EQ(Text(TInfo->Value), "  -0.50") << comma;
+    EXPECT_EQ(Text(TInfo->Seconds), "    7.5") << comma;
+    EXPECT_EQ(Text(TInfo->Level), "2.50 min / game") << comma;
 }
 
 TEST_F(TextTest, MessagesAndSideToMove) {
