@@ -1,0 +1,171 @@
+// quendal-bench: measures the engine. Its output lines are meant for scripts:
+//   quendal-bench perft FEN DEPTH    nodes: / seconds: / mnps:
+//   quendal-bench search FEN DEPTH   line: / value: / depth: / nodes: / seconds: / knps:
+//   quendal-bench                    one line per fixed position, then signature: (the
+//                                    total nodes of the searches), knps: and perft-mnps:
+// The signature changes whenever the search behaves differently; it is the same on every
+// machine because the random generator is seeded with 1 before each search.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/fen.h"
+#include "engine/hooks.h"
+#include "engine/movestr.h"
+#include "engine/nodes.h"
+#include "engine/perft.h"
+#include "engine/random.h"
+#include "engine/search.h"
+
+namespace {
+
+// Positions of the no-argument run: openings, middlegames, endgames, with the depth each
+// is searched to (a few seconds in all on a current machine).
+struct BENCHPOSITION {
+    const char* name;
+    const char* fen;
+    int depth;
+};
+
+constexpr BENCHPOSITION BenchPositions[] = {
+    {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 7},
+    {"open-game", "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3", 7},
+    {"sicilian", "rnbqkbnr/pp1ppppp/8/2p5/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2", 7},
+    {"queens-gambit", "rnbqkb1r/ppp2ppp/4pn2/3p4/2PP4/2N5/PP2PPPP/R1BQKBNR w KQkq - 2 4", 7},
+    {"dragon", "r1bq1rk1/pp2ppbp/2np1np1/8/3NP3/2N1BP2/PPPQ2PP/R3KB1R w KQ - 3 9", 6},
+    {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 5},
+    {"promotions", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 6},
+    {"rook-ending", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 9},
+    {"pawn-ending", "8/k7/3p4/p2P1p2/P2P1P2/8/8/K7 w - - 0 1", 16},
+    {"rook-mate", "8/8/8/4k3/8/8/8/R3K3 w - - 0 1", 9},
+};
+
+constexpr int BENCHPERFTDEPTH = 5;
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Polls nothing: the search calls it as it would call the window's polling.
+void PollNothing() {}
+
+void SetPosition(const char* fen) {
+    std::string error;
+    if (!ReadFen(fen[0] == 's' && !std::strcmp(fen, "startpos") ? StartFen : fen, &error)) {
+        std::fprintf(stderr, "quendal-bench: %s\n", error.c_str());
+        std::exit(2);
+    }
+}
+
+int ReadDepth(const char* text, int most) {
+    char* end = nullptr;
+    long d = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || d < 1 || d > most) {
+        std::fprintf(stderr, "quendal-bench: depth must be a number from 1 to %d, not \"%s\"\n",
+                     most, text);
+        std::exit(2);
+    }
+    return int(d);
+}
+
+struct SEARCHRESULT {
+    uint64_t nodes;
+    double seconds;
+};
+
+// FindMove(depth) at level plysearch, thinking about its own move without time checks.
+SEARCHRESULT Search(const char* fen, int depth) {
+    SetPosition(fen);
+    for (int p = 0; p < 7; p++) PieceValue[p] = InitialPieceValue[p];
+    Level = plysearch;
+    Analysis = 1;
+    Opan = 0;
+    SingleStep = 1;
+    ProgramColor = Player;
+    ResetSearchHooks();
+    SearchHooks.poll = PollNothing;
+    SRand15(1);
+    Depth = 0;
+    auto start = std::chrono::steady_clock::now();
+    FindMove(depth);
+    double seconds = Seconds(start);
+    Depth = -1;
+    return {NodeCount64(Nodes), seconds};
+}
+
+struct PERFTRESULT {
+    uint64_t nodes;
+    double seconds;
+};
+
+PERFTRESULT RunPerft(const char* fen, int depth) {
+    SetPosition(fen);
+    auto start = std::chrono::steady_clock::now();
+    uint64_t nodes = Perft(depth);
+    return {nodes, Seconds(start)};
+}
+
+double Rate(uint64_t nodes, double seconds, double unit) {
+    return seconds > 0 ? double(nodes) / seconds / unit : 0.0;
+}
+
+int PerftCommand(const char* fen, const char* depthtext) {
+    int depth = ReadDepth(depthtext, 12);
+    PERFTRESULT r = RunPerft(fen, depth);
+    std::printf("nodes: %llu\n", (unsigned long long)r.nodes);
+    std::printf("seconds: %.3f\n", r.seconds);
+    std::printf("mnps: %.2f\n", Rate(r.nodes, r.seconds, 1e6));
+    return 0;
+}
+
+int SearchCommand(const char* fen, const char* depthtext) {
+    int depth = ReadDepth(depthtext, MAXPLY);
+    SEARCHRESULT r = Search(fen, depth);
+    std::printf("line:");
+    for (int d = 0; d < LINELENGTH && MainLine[d].movpiece != empty; d++)
+        std::printf(" %s", MoveStr(&MainLine[d]));
+    std::printf("\n");
+    std::printf("value: %d\n", MainEvalu);
+    std::printf("depth: %d\n", MaxDepth);
+    std::printf("nodes: %llu\n", (unsigned long long)r.nodes);
+    std::printf("seconds: %.3f\n", r.seconds);
+    std::printf("knps: %.0f\n", Rate(r.nodes, r.seconds, 1e3));
+    return 0;
+}
+
+int FullBench() {
+    uint64_t signature = 0;
+    double seconds = 0;
+    for (const BENCHPOSITION& b : BenchPositions) {
+        SEARCHRESULT r = Search(b.fen, b.depth);
+        signature += r.nodes;
+        seconds += r.seconds;
+        std::printf("%-14s depth %2d  nodes %10llu  value %6d  move %s  seconds %.3f\n", b.name,
+                    b.depth, (unsigned long long)r.nodes, MainEvalu, MoveStr(&MainLine[0]),
+                    r.seconds);
+    }
+    PERFTRESULT p = RunPerft(StartFen, BENCHPERFTDEPTH);
+    std::printf("%-14s depth %2d  nodes %10llu  seconds %.3f\n", "perft-start", BENCHPERFTDEPTH,
+                (unsigned long long)p.nodes, p.seconds);
+    std::printf("signature: %llu\n", (unsigned long long)signature);
+    std::printf("knps: %.0f\n", Rate(signature, seconds, 1e3));
+    std::printf("perft-mnps: %.2f\n", Rate(p.nodes, p.seconds, 1e6));
+    return 0;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: quendal-bench [perft FEN DEPTH | search FEN DEPTH]\n"
+                         "       FEN may be \"startpos\" for the starting position\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 1) return FullBench();
+    if (argc == 4 && !std::strcmp(argv[1], "perft")) return PerftCommand(argv[2], argv[3]);
+    if (argc == 4 && !std::strcmp(argv[1], "search")) return SearchCommand(argv[2], argv[3]);
+    return Usage();
+}
