@@ -106,6 +106,9 @@ BOOL TPieceValueDialog::GetColorValue(int Id) {
         reporting_ = TRUE;
         Error(tr("Please enter a valid number between 0 and 255."));
         reporting_ = FALSE;
+        // The error box hands the activation to the main window as it closes; the
+        // focus can only come back once this dialog is the active window again.
+        ShowWindow(HWindow(), SW_SHOW);
         SendMessage(this, WM_NEXTDLGCTL, WPARAM(Id), TRUE);
         SendDlgItemMessage(this, Id, EM_SETSEL, 0, 32767);
         return FALSE;

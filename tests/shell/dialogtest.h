@@ -18,6 +18,25 @@
 #include "platform/simulate.h"
 #include "platform/sound.h"
 
+// Types into an edit box and leaves it with Tab, as the user does.
+inline void TypeAndTab(HWND dialog, int id, const char* text) {
+    TypeDlgItemText(dialog, id, text);
+    SimulateKey(dialog, VK_TAB);
+    ProcessPendingMessages();
+}
+// A press on a button: the focus moves to it first, then it is clicked.
+inline void Press(HWND dialog, int id) {
+    SetDlgItemFocus(dialog, id);
+    ProcessPendingMessages();
+    ClickDlgItem(dialog, id);
+    ProcessPendingMessages();
+}
+inline std::string Text(HWND dialog, int id) {
+    char text[64];
+    GetDlgItemText(dialog, id, text, sizeof text);
+    return text;
+}
+
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,24 +72,6 @@ protected:
         return result;
     }
 
-    // Types into an edit box and leaves it with Tab, as the user does.
-    static void TypeAndTab(HWND dialog, int id, const char* text) {
-        TypeDlgItemText(dialog, id, text);
-        SimulateKey(dialog, VK_TAB);
-        ProcessPendingMessages();
-    }
-    // A press on a button: the focus moves to it first, then it is clicked.
-    static void Press(HWND dialog, int id) {
-        SetDlgItemFocus(dialog, id);
-        ProcessPendingMessages();
-        ClickDlgItem(dialog, id);
-        ProcessPendingMessages();
-    }
-    static std::string Text(HWND dialog, int id) {
-        char text[64];
-        GetDlgItemText(dialog, id, text, sizeof text);
-        return text;
-    }
     // Where the tests leave their pictures.
     static std::string ScreenshotPath(const char* name) {
         std::filesystem::path dir = std::filesystem::path(QUENDAL_TEST_TMP) / "screenshots";

@@ -277,6 +277,11 @@ protected:
         const DialogTemplate* t = GetDialogTemplate(dialog);
         if (t && std::string(t->Name) == "COLORSDIALOG") {
             shown = true;
+            if (user) {
+                dialogs.push_back(t->Name);
+                user(dialog);
+                return;
+            }
             const int values[6] = {250, 240, 200, 30, 90, 160};
             for (int i = 0; i < 3; i++) {
                 ScrollDlgItem(dialog, ID_WRED + i, SB_THUMBPOSITION, values[i]);
@@ -301,7 +306,25 @@ protected:
 
     bool shown = false;
     int answer = IDOK;
+    std::function<void(HWND)> user; // acts in the dialog instead of the scrolling above
 };
+
+TEST_F(ColoursCommandTest, AfterTheErrorBoxTheDialogHasTheFocusInTheBadField) {
+    int focus = 0;
+    bool active = false;
+    user = [&](HWND d) {
+        TypeAndTab(d, ID_WBLUEEDIT, "300"); // the program's own error dialog comes up
+        focus = GetDlgItemFocus(d);
+        active = GetActiveWindow() == d;
+        ClickDlgItem(d, IDCANCEL);
+    };
+    ASSERT_TRUE(ChooseMenuItem(hwnd, IDM_COLORS));
+    Pump();
+    EXPECT_EQ(errors, (std::vector<std::string>{"Please enter a valid number between 0 and 255."}));
+    EXPECT_EQ(focus, ID_WBLUEEDIT);
+    EXPECT_TRUE(active);
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"COLORSDIALOG", "24345"}));
+}
 
 TEST_F(ColoursCommandTest, OkRedrawsTheBoardAndTheNextStartKeepsTheColours) {
     ASSERT_EQ(Squares(), std::make_pair(RGB(255, 255, 255), RGB(192, 0, 0)));

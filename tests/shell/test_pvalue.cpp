@@ -217,6 +217,10 @@ protected:
         const DialogTemplate* t = GetDialogTemplate(dialog);
         if (t && std::string(t->Name) == "PIECEVALUEDLG") {
             shown = true;
+            if (user) {
+                user(dialog);
+                return;
+            }
             ClickDlgItem(dialog, ID_DEFAULT);
             ProcessPendingMessages();
             ClickDlgItem(dialog, answer);
@@ -230,7 +234,25 @@ protected:
     }
     bool shown = false;
     int answer = IDOK;
+    std::function<void(HWND)> user; // acts in the dialog instead of "&Default"
 };
+
+TEST_F(PieceValueCommandTest, AfterTheErrorBoxTheDialogHasTheFocusInTheBadField) {
+    int focus = 0;
+    bool active = false;
+    user = [&](HWND d) {
+        TypeAndTab(d, ID_PAWNEDIT, "-1"); // the program's own error dialog comes up
+        focus = GetDlgItemFocus(d);
+        active = GetActiveWindow() == d;
+        ClickDlgItem(d, IDCANCEL);
+    };
+    ASSERT_TRUE(ChooseMenuItem(hwnd, IDM_PIECEVALUES));
+    Pump();
+    EXPECT_EQ(errors, (std::vector<std::string>{"Please enter a valid number between 0 and 255."}));
+    EXPECT_EQ(focus, ID_PAWNEDIT);
+    EXPECT_TRUE(active);
+    EXPECT_EQ(PieceValue[pawn], 256);
+}
 
 TEST_F(PieceValueCommandTest, OkStoresTheValuesAndCancelDoesNot) {
     struct Case {
