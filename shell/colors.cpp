@@ -65,10 +65,13 @@ TColorsDialog::~TColorsDialog() {
 }
 
 void TColorsDialog::SetupWindow() {
-    // The bars ask for their colour as they are made, so the brushes come first.
-    hSBBrush[0] = CreateSolidBrush(RGB(255, 0, 0));
-    hSBBrush[1] = CreateSolidBrush(RGB(0, 255, 0));
-    hSBBrush[2] = CreateSolidBrush(RGB(0, 0, 255));
+    // The bars ask for their colour as they are made, so the brushes come first (once,
+    // should the same dialog object be run again).
+    if (!hSBBrush[0]) {
+        hSBBrush[0] = CreateSolidBrush(RGB(255, 0, 0));
+        hSBBrush[1] = CreateSolidBrush(RGB(0, 255, 0));
+        hSBBrush[2] = CreateSolidBrush(RGB(0, 0, 255));
+    }
     Dialog::SetupWindow();
     for (int i = 0; i < 3; i++) {
         WSqColors[i] = WhiteSquareColors[i];
