@@ -204,7 +204,7 @@ static void NoteRootMove(const char*) {
 static void PonderHit() {
     if (!pondering) return;
     pondering = false;
-    released = true;
+    released = !golimits.infinite; // "go ponder infinite" still waits for stop
     // Our clock runs from now: the allowance starts now, and so does the search's timer.
     StartLimits();
     InitTime(&ChessClock);

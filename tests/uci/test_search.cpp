@@ -33,7 +33,7 @@ TEST(UciSearch, BestMoveAndPonderAreLegal) {
         "fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
         "fen rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", // mated
         "fen 4k3/8/8/8/8/8/3q4/4K3 w - - 0 1",                               // in check
-        "fen 7k/8/8/8/8/8/r7/K7 w - - 0 1",                                  // one move
+        "fen k7/8/8/8/8/8/1r6/K7 w - - 0 1",                                 // one move
         "fen 8/P6k/8/8/8/8/8/K7 w - - 0 1",
         "fen rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3",
         "fen r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1",
@@ -203,7 +203,7 @@ TEST(UciSearch, StopEndsAnInfiniteSearchWithALegalMove) {
         const char* position;
     } cases[] = {
         {"startpos moves e2e4 e7e5"},
-        {"fen 7k/8/8/8/8/8/r7/K7 w - - 0 1"},          // one move: done at once, waits
+        {"fen k7/8/8/8/8/8/1r6/K7 w - - 0 1"},         // one move: done at once, waits
         {"fen 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1"}, // a mate found: waits as well
     };
     UciProcess engine;
@@ -232,6 +232,15 @@ TEST(UciSearch, PonderWaitsForPonderhitOrStop) {
         Answer a = ReadAnswer(engine);
         EXPECT_TRUE(legal.count(a.best)) << end << "\n" << engine.Transcript();
     }
+    // Pondering on an infinite search: after ponderhit it waits for stop, also when the
+    // search has ended (a single legal move).
+    engine.Send("position fen k7/8/8/8/8/8/1r6/K7 w - - 0 1");
+    engine.Send("go ponder infinite");
+    engine.Send("ponderhit");
+    for (const std::string& line : engine.Ask(""))
+        EXPECT_NE(line.rfind("bestmove", 0), 0u) << "ponder infinite: " << line;
+    engine.Send("stop");
+    EXPECT_EQ(ReadAnswer(engine).best, "a1b2") << engine.Transcript();
 }
 
 // A chess program that moves on without stop still gets its bestmove, then the new
