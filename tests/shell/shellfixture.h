@@ -50,6 +50,9 @@ protected:
             setenv(name, (scratch / name).c_str(), 1);
         }
         beeps = 0;
+        boxes.clear();
+        dialogs.clear();
+        errors.clear();
         SetBeepHook([](unsigned) { beeps++; });
         SetMessageBoxHook([this](HWND, const char* text, const char*, UINT) {
             boxes.push_back(text);
@@ -154,6 +157,7 @@ protected:
         window->CurPlayer = Player;
         ComputerColor = Opponent;
         ClearDisplay();
+        InitDisplay();
         PrintBoard();
     }
 
