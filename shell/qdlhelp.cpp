@@ -211,7 +211,7 @@ const char* HelpText(const char* topic) {
     return nullptr;
 }
 
-THelpWindow::THelpWindow(Window* parent) : Window(parent, "Quendal Help System") {
+THelpWindow::THelpWindow(Window* parent) : Window(parent, tr("Quendal Help System")) {
     AutoCreate = FALSE;
     DeleteOnDestroy = TRUE;
     OnCommand(ID_HELPLIST, &THelpWindow::HandleListBoxMsg);
