@@ -8,7 +8,7 @@ PACKAGES="
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev
   clang-format
-  fonts-dejavu-core
+  fonts-dejavu-core locales
   pulseaudio-utils
   desktop-file-utils appstream groff-base
 "
