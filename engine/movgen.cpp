@@ -185,8 +185,8 @@ static inline bool LastRank(int s) {
     return s < 8 || s >= 0x70;
 }
 
-void CapMovGen() {
-    int t = Next.new1;
+// Pawn captures of the piece on Next.new1, from the left and then from the right.
+static void PawnCaptures(int t) {
     Next.spe = 0;
     Next.content = Board[t].piece;
     Next.movpiece = pawn;
@@ -200,16 +200,48 @@ void CapMovGen() {
                 Generate();
         }
     }
+}
+
+// The officers of Player that can capture, least valuable first (the list from the end),
+// gathered once per position so the capture loop over the victims stays short.
+struct CAPTURER {
+    SQUARETYPE square;
+    PIECETYPE piece;
+    SETOFPIECE bit;
+};
+
+static int Capturers(CAPTURER* out) {
+    int n = 0;
     const PIECETAB* list = PieceTab[Player];
     for (int i = OfficerNo[Player]; i >= 0; i--) {
         PIECETYPE p = list[i].ipiece;
         if (p == empty || p == pawn) continue;
-        if (PieceAttacks(p, Player, list[i].isquare, t)) {
-            Next.old = list[i].isquare;
-            Next.movpiece = p;
-            Generate();
-        }
+        out[n++] = {list[i].isquare, p, BitTab[p]};
     }
+    return n;
+}
+
+// Officer captures of the piece on t; the same test as PieceAttacks.
+static void OfficerCaptures(int t, const CAPTURER* by, int n) {
+    for (int k = 0; k < n; k++) {
+        const ATTACKTABTYPE& e = AttackTab[t - by[k].square];
+        if ((e.pieceset & by[k].bit) == 0) continue;
+        if (by[k].piece != king && by[k].piece != knight) {
+            int s = by[k].square + e.direction;
+            while (s != t && Board[s].piece == empty) s += e.direction;
+            if (s != t) continue;
+        }
+        Next.old = by[k].square;
+        Next.movpiece = by[k].piece;
+        Generate();
+    }
+}
+
+void CapMovGen() {
+    int t = Next.new1;
+    PawnCaptures(t);
+    CAPTURER by[PIECETABSIZE];
+    OfficerCaptures(t, by, Capturers(by));
 }
 
 // Quiet steps of a king or knight, directions 7 down to 0.
@@ -274,10 +306,14 @@ static inline bool DoubleStep(const MOVETYPE& p) {
 static void GenerateAll() {
     genlast = 0;
     // Captures, most valuable victim first; the enemy king is never a target.
+    CAPTURER by[PIECETABSIZE];
+    int n = Capturers(by);
     for (int i = 1; i <= PawnNo[Opponent]; i++) {
         if (PieceTab[Opponent][i].ipiece == empty) continue;
-        Next.new1 = PieceTab[Opponent][i].isquare;
-        CapMovGen();
+        int t = PieceTab[Opponent][i].isquare;
+        Next.new1 = SQUARETYPE(t);
+        PawnCaptures(t);
+        OfficerCaptures(t, by, n);
     }
     Next.spe = 1;
     Next.movpiece = king;
