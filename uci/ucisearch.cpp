@@ -145,6 +145,7 @@ std::string ScoreText(MAXTYPE value) {
 // ---------------------------------------------------------------------------------------
 
 static GOLIMITS golimits;
+static COLORTYPE rootside; // the side to move at the root (Player changes in the search)
 static bool pondering;    // go ponder, no ponderhit yet: no time limit
 static bool released;     // the bestmove may be given once the search has ended
 static bool stopsearch;   // the search is to stop as soon as it may
@@ -158,7 +159,7 @@ static int validlen;         // how many moves of MainLine are legal one after t
 static std::string lastinfo; // depth, score and line of the last info line
 
 static void StartLimits() {
-    TIMEPLAN plan = PlanTime(golimits, Player);
+    TIMEPLAN plan = PlanTime(golimits, rootside);
     WantedTime = plan.wanted;
     hardlimit = plan.hard;
     abortlimit = plan.abort;
@@ -321,6 +322,7 @@ static void Search(MOVETYPE* best, MOVETYPE* ponder) {
 void RunGo(const GOLIMITS& go) {
     if (go.perft >= 0) return RunPerft(go.perft);
     golimits = go;
+    rootside = Player;
     pondering = go.ponder;
     released = !(go.infinite || go.ponder);
     stopsearch = false;

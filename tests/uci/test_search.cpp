@@ -243,6 +243,29 @@ TEST(UciSearch, PonderWaitsForPonderhitOrStop) {
     EXPECT_EQ(ReadAnswer(engine).best, "a1b2") << engine.Transcript();
 }
 
+// After ponderhit the clock of the side to move at the root is shared out, wherever in the
+// tree the search then stands. Test clock: 1 us a node; the ponderhit comes while the
+// search is deep; Black, to move, has little time, White plenty.
+TEST(UciSearch, PonderhitUsesTheClockOfTheSideToMove) {
+    UciProcess engine(1);
+    engine.Ask("setoption name OwnBook value false");
+    for (int round = 0; round < 8; round++) {
+        engine.Send("position startpos moves e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 d2d3");
+        engine.Send("go ponder wtime 600000 btime 300");
+        int64_t before = -1;
+        for (std::string line; InfoNumber(line, "depth") < 5 + round % 2;) {
+            line = engine.Read();
+            ASSERT_NE(line.rfind("bestmove", 0), 0u) << engine.Transcript();
+            ASSERT_NE(line, "<hung>");
+            if (line.rfind("info depth", 0) == 0) before = InfoNumber(line, "time");
+        }
+        engine.Send("ponderhit");
+        Answer a = ReadAnswer(engine);
+        // before is the time of the last line seen, a little before the ponderhit.
+        EXPECT_LE(InfoNumber(a.lastinfo, "time") - before, 300) << a.lastinfo;
+    }
+}
+
 // A chess program that moves on without stop still gets its bestmove, then the new
 // search runs in the new position.
 TEST(UciSearch, NewPositionDuringASearchEndsIt) {

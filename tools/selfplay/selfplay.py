@@ -131,7 +131,8 @@ def play_game(number, args):
     rng = random.Random(number)
     referee = Referee(args.referee)
     sides = [Engine(args.engine, "white"), Engine(args.engine, "black")]
-    result = {"game": number, "illegal": 0, "timeloss": 0, "crash": 0, "moves": []}
+    result = {"game": number, "illegal": 0, "timeloss": 0, "crash": 0, "moves": [],
+              "ponderhits": 0}
     try:
         for e in sides:
             e.send("uci")
@@ -145,6 +146,8 @@ def play_game(number, args):
                 return result
         clock = [args.base, args.base]
         moves, seen = [], collections.Counter()
+        pondered = [None, None]  # the reply a side ponders on, while it does
+        ponderhits = 0
         while True:
             side = len(moves) % 2
             legal = referee.legal_moves(moves)
@@ -173,11 +176,24 @@ def play_game(number, args):
                 moves.append(rng.choice(sorted(legal)))
                 continue
             engine = sides[side]
-            engine.send("position startpos moves " + " ".join(moves))
             ms = [max(0, int(c * 1000)) for c in clock]
             inc = int(args.inc * 1000)
+            limits = "wtime %d btime %d winc %d binc %d" % (ms[0], ms[1], inc, inc)
+            hit = pondered[side] is not None and pondered[side] == moves[-1]
+            if pondered[side] is not None and not hit:
+                engine.send("stop")  # the other move came: that search's answer is void
+                if engine.wait_for("bestmove", GRACE)[0] is None:
+                    result.update(crash=1, result="*", reason="%s ignored stop at ply %d" %
+                                  (engine.name, len(moves)))
+                    return result
+            pondered[side] = None
             start = time.monotonic()
-            engine.send("go wtime %d btime %d winc %d binc %d" % (ms[0], ms[1], inc, inc))
+            if hit:
+                ponderhits += 1
+                engine.send("ponderhit")
+            else:
+                engine.send("position startpos moves " + " ".join(moves))
+                engine.send("go " + limits)
             line, _ = engine.wait_for("bestmove", clock[side] + GRACE)
             spent = time.monotonic() - start
             if line is None:
@@ -202,6 +218,14 @@ def play_game(number, args):
                 return result
             moves.append(move)
             result["moves"] = moves
+            guess = line.split()[3] if len(line.split()) > 3 and line.split()[2] == "ponder" else ""
+            if args.ponder and guess:
+                ms = [max(0, int(c * 1000)) for c in clock]  # the clocks as they are now
+                engine.send("position startpos moves " + " ".join(moves + [guess]))
+                engine.send("go ponder wtime %d btime %d winc %d binc %d" %
+                            (ms[0], ms[1], inc, inc))
+                pondered[side] = guess
+            result["ponderhits"] = ponderhits
     finally:
         for e in sides:
             code = e.close()
@@ -224,10 +248,12 @@ def run_games(args):
                 totals[k] += r[k]
             reasons[r["reason"].split(" at ply")[0] if r["illegal"] == 0 else "illegal"] += 1
             plies.append(len(r["moves"]))
+            totals["ponderhits"] += r["ponderhits"]
             if r["illegal"] or r["timeloss"] or r["crash"] or args.verbose:
                 print("game %d: %s (%s)" % (r["game"], r["result"], r["reason"]), flush=True)
-    print("games: %d  (clock %.1f s + %.2f s, %d random plies first, %d jobs)" %
-          (args.games, args.base, args.inc, args.random_plies, args.jobs))
+    print("games: %d  (clock %.1f s + %.2f s, %d random plies first, %d jobs%s)" %
+          (args.games, args.base, args.inc, args.random_plies, args.jobs,
+           ", pondering: %d ponderhits" % totals["ponderhits"] if args.ponder else ""))
     print("illegal moves: %d  time losses: %d  crashes: %d" %
           (totals["illegal"], totals["timeloss"], totals["crash"]))
     print("results: 1-0 %d  0-1 %d  1/2-1/2 %d  unfinished %d" %
@@ -289,6 +315,8 @@ def main():
     parser.add_argument("--movetime", type=int, nargs="*",
                         help="measure go movetime for these limits (ms) instead of playing")
     parser.add_argument("--repeat", type=int, default=3, help="measurements per position")
+    parser.add_argument("--ponder", action="store_true",
+                        help="each side thinks on the other's time (go ponder, ponderhit, stop)")
     parser.add_argument("--verbose", action="store_true", help="print every game")
     args = parser.parse_args()
     args.engine = os.path.abspath(args.engine)
