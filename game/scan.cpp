@@ -1,6 +1,9 @@
 // The search's poll and the hand-over of a correctly predicted move.
 #include "game/scan.h"
 
+#include <chrono>
+#include <cstdio>
+
 #include "display/display.h"
 #include "engine/board.h"
 #include "engine/hooks.h"
@@ -112,15 +115,56 @@ void MessageScan() {
     }
 }
 
-static void PrintMainLine(const LINETYPE& mainline, MAXTYPE mainevalu) {
-    PrintBestMove(mainline.data(), mainevalu);
+// The root move being searched and the best line change far faster than anyone can
+// read them, and drawing each text costs more than searching a shallow iteration. So
+// each is drawn at most every PANELINTERVAL milliseconds; a text held back is drawn by
+// the next one due, or when the search ends.
+static constexpr auto PANELINTERVAL = std::chrono::milliseconds(40);
+
+struct PANELTEXT {
+    std::chrono::steady_clock::time_point shown; // when the field was last drawn
+    bool waiting = false;                        // a newer text is held back
+};
+static PANELTEXT rootText, lineText;
+static char rootMoveShown[32];
+static LINETYPE lineShown;
+static MAXTYPE evaluShown;
+
+static bool Due(PANELTEXT& field) {
+    auto now = std::chrono::steady_clock::now();
+    if (now - field.shown < PANELINTERVAL) {
+        field.waiting = true;
+        return false;
+    }
+    field.shown = now;
+    field.waiting = false;
+    return true;
+}
+
+static void ShowRootMove(const char* text) {
+    std::snprintf(rootMoveShown, sizeof rootMoveShown, "%s", text);
+    if (Due(rootText)) PrintDepth(rootMoveShown);
+}
+
+static void ShowMainLine(const LINETYPE& mainline, MAXTYPE mainevalu) {
+    lineShown = mainline;
+    evaluShown = mainevalu;
+    if (Due(lineText)) PrintBestMove(lineShown.data(), evaluShown);
+}
+
+// The search has ended: what was held back, then the node count.
+static void ShowSearchEnd(const NODEVAL& nodes, double time) {
+    if (rootText.waiting) PrintDepth(rootMoveShown);
+    if (lineText.waiting) PrintBestMove(lineShown.data(), evaluShown);
+    rootText = lineText = PANELTEXT{};
+    PrintNodes(nodes, time);
 }
 
 void InstallSearchHooks() {
     SearchHooks.poll = MessageScan;
-    SearchHooks.bestline = PrintMainLine;
-    SearchHooks.nodes = PrintNodes;
-    SearchHooks.rootmove = PrintDepth;
+    SearchHooks.bestline = ShowMainLine;
+    SearchHooks.nodes = ShowSearchEnd;
+    SearchHooks.rootmove = ShowRootMove;
 }
 
 int16_t BookMovePoll() {
