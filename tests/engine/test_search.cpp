@@ -115,6 +115,26 @@ TEST_F(SearchTest, OverBudgetStillCompletesTheFirstIteration) {
     EXPECT_EQ(LegalMoves, 20);
 }
 
+// The root of the first iteration shows every move in the order the phases produce
+// them: captures by victim (the piece list's order) then attacker, castling long before
+// short, quiet moves from the end of the list (the pawn first, the king last), and en
+// passant at the very end. The pawn on d5 just moved: no recapture target there.
+TEST_F(SearchTest, RootMovesComeInPhaseOrder) {
+    static std::vector<std::string> order;
+    order.clear();
+    SearchHooks.rootmove = [](const char* text) {
+        std::string move(text + 7);
+        order.push_back(move.substr(move.find_first_not_of(' ')));
+    };
+    Think("r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6", 1);
+    std::vector<std::string> expected = {"Rh1xh8", "Ra1xa8", "O-O-O ", "O-O   ", "Pe5-e6", "Rh1-h2",
+                                         "Rh1-h3", "Rh1-h4", "Rh1-h5", "Rh1-h6", "Rh1-h7", "Rh1-g1",
+                                         "Rh1-f1", "Ra1-a2", "Ra1-a3", "Ra1-a4", "Ra1-a5", "Ra1-a6",
+                                         "Ra1-a7", "Ra1-b1", "Ra1-c1", "Ra1-d1", "Ke1-d2", "Ke1-f2",
+                                         "Ke1-e2", "Ke1-d1", "Ke1-f1", "Pe5-d6"};
+    EXPECT_EQ(order, expected);
+}
+
 // A stop in the middle of a root move keeps the line of the root moves finished before it.
 // The poll counts finished root moves of the third iteration and stops inside the next one.
 int rootmovesdone;
