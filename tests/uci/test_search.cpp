@@ -251,9 +251,9 @@ TEST(UciSearch, PonderhitUsesTheClockOfTheSideToMove) {
     engine.Ask("setoption name OwnBook value false");
     for (int round = 0; round < 8; round++) {
         engine.Send("position startpos moves e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 d2d3");
-        engine.Send("go ponder wtime 600000 btime 300");
+        engine.Send("go ponder wtime 600000 btime 100");
         int64_t before = -1;
-        for (std::string line; InfoNumber(line, "depth") < 5 + round % 2;) {
+        for (std::string line; InfoNumber(line, "depth") < 4 + round % 2;) {
             line = engine.Read();
             ASSERT_NE(line.rfind("bestmove", 0), 0u) << engine.Transcript();
             ASSERT_NE(line, "<hung>");
@@ -262,7 +262,7 @@ TEST(UciSearch, PonderhitUsesTheClockOfTheSideToMove) {
         engine.Send("ponderhit");
         Answer a = ReadAnswer(engine);
         // before is the time of the last line seen, a little before the ponderhit.
-        EXPECT_LE(InfoNumber(a.lastinfo, "time") - before, 300) << a.lastinfo;
+        EXPECT_LE(InfoNumber(a.lastinfo, "time") - before, 100) << a.lastinfo;
     }
 }
 
