@@ -146,11 +146,11 @@ std::string ScoreText(MAXTYPE value) {
 
 static GOLIMITS golimits;
 static COLORTYPE rootside; // the side to move at the root (Player changes in the search)
-static bool pondering;    // go ponder, no ponderhit yet: no time limit
-static bool released;     // the bestmove may be given once the search has ended
-static bool stopsearch;   // the search is to stop as soon as it may
-static double hardlimit;  // seconds on hardclock; < 0 none
-static double abortlimit; // seconds on hardclock after which even the first iteration ends
+static bool pondering;     // go ponder, no ponderhit yet: no time limit
+static bool released;      // the bestmove may be given once the search has ended
+static bool stopsearch;    // the search is to stop as soon as it may
+static double hardlimit;   // seconds on hardclock; < 0 none
+static double abortlimit;  // seconds on hardclock after which even the first iteration ends
 static CLOCKTYPE hardclock;
 static CLOCKTYPE goclock;    // since the go command, for the info lines
 static uint64_t checkblock;  // Nodes / HARDCHECKNODES at the last look at the clock
