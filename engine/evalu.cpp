@@ -1,7 +1,6 @@
 #include "engine/evalu.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 
 #include "engine/board.h"
@@ -31,8 +30,15 @@ static int Saturate(int v, int limit) {
     return std::clamp(v, -limit, limit);
 }
 
+// Bits of every byte; std::popcount would be a library call on the baseline x86-64.
+static constexpr std::array<uint8_t, 256> BitCount = [] {
+    std::array<uint8_t, 256> t{};
+    for (int b = 0; b < 256; b++) t[b] = uint8_t((b & 1) + t[b >> 1]);
+    return t;
+}();
+
 int count(uint8_t b) {
-    return std::popcount(b);
+    return BitCount[b];
 }
 
 // Material sums are made in 32 bits and saturated into 16: a set-up position with many

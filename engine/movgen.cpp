@@ -38,20 +38,6 @@ void CalcAttackTab() {
 // ---------------------------------------------------------------------------------------
 // Attacks.
 // ---------------------------------------------------------------------------------------
-int16_t PieceAttacks(PIECETYPE apiece, COLORTYPE acolor, SQUARETYPE asquare, SQUARETYPE square) {
-    if (apiece == pawn) {
-        int d = square - asquare - PawnDir[acolor];
-        return d == 1 || d == -1;
-    }
-    const ATTACKTABTYPE& e = AttackTab[square - asquare];
-    if ((e.pieceset & BitTab[apiece]) == 0) return 0;
-    if (apiece == king || apiece == knight) return 1;
-    int s = asquare;
-    do s += e.direction;
-    while (s != square && Board[s].piece == empty);
-    return s == square;
-}
-
 int16_t PawnAttacks(COLORTYPE acolor, SQUARETYPE square) {
     int b = square - PawnDir[acolor];
     int s = b - 1;
@@ -202,15 +188,7 @@ static void PawnCaptures(int t) {
     }
 }
 
-// The officers of Player that can capture, least valuable first (the list from the end),
-// gathered once per position so the capture loop over the victims stays short.
-struct CAPTURER {
-    SQUARETYPE square;
-    PIECETYPE piece;
-    SETOFPIECE bit;
-};
-
-static int Capturers(CAPTURER* out) {
+int Capturers(CAPTURER* out) {
     int n = 0;
     const PIECETAB* list = PieceTab[Player];
     for (int i = OfficerNo[Player]; i >= 0; i--) {
@@ -221,16 +199,10 @@ static int Capturers(CAPTURER* out) {
     return n;
 }
 
-// Officer captures of the piece on t; the same test as PieceAttacks.
+// Officer captures of the piece on t.
 static void OfficerCaptures(int t, const CAPTURER* by, int n) {
     for (int k = 0; k < n; k++) {
-        const ATTACKTABTYPE& e = AttackTab[t - by[k].square];
-        if ((e.pieceset & by[k].bit) == 0) continue;
-        if (by[k].piece != king && by[k].piece != knight) {
-            int s = by[k].square + e.direction;
-            while (s != t && Board[s].piece == empty) s += e.direction;
-            if (s != t) continue;
-        }
+        if (!CapturerAttacks(by[k], t)) continue;
         Next.old = by[k].square;
         Next.movpiece = by[k].piece;
         Generate();

@@ -31,8 +31,41 @@ inline constexpr ATTACKTABTYPE* AttackTab = attack + 120;
 // Fills the attack table (it is already filled at start; calling again is harmless).
 void CalcAttackTab();
 // 1 when a piece of kind apiece and colour acolor on asquare attacks square; sliding
-// pieces only through empty squares, whatever stands on square itself.
-int16_t PieceAttacks(PIECETYPE apiece, COLORTYPE acolor, SQUARETYPE asquare, SQUARETYPE square);
+// pieces only through empty squares, whatever stands on square itself. Inline: the
+// generators and the search call it for every victim and attacker.
+inline int16_t PieceAttacks(PIECETYPE apiece, COLORTYPE acolor, SQUARETYPE asquare,
+                            SQUARETYPE square) {
+    if (apiece == pawn) {
+        int d = square - asquare - PawnDir[acolor];
+        return d == 1 || d == -1;
+    }
+    const ATTACKTABTYPE& e = AttackTab[square - asquare];
+    if ((e.pieceset & BitTab[apiece]) == 0) return 0;
+    if (apiece == king || apiece == knight) return 1;
+    int s = asquare;
+    do s += e.direction;
+    while (s != square && Board[s].piece == empty);
+    return s == square;
+}
+// An officer of Player that may capture: gathered once per position by Capturers, so that
+// the loops over victims and attackers stay short. Valid while the position is unchanged.
+struct CAPTURER {
+    SQUARETYPE square; // where it stands
+    PIECETYPE piece;   // king to knight
+    SETOFPIECE bit;    // BitTab[piece]
+};
+// The officers of Player from the end of the list down to the king (least valuable
+// first), skipping captured entries and pawns inside the officer range; answers how many.
+int Capturers(CAPTURER* out);
+// PieceAttacks(c.piece, Player, c.square, square).
+inline bool CapturerAttacks(const CAPTURER& c, int square) {
+    const ATTACKTABTYPE& e = AttackTab[square - c.square];
+    if ((e.pieceset & c.bit) == 0) return false;
+    if (c.piece == king || c.piece == knight) return true;
+    int s = c.square + e.direction;
+    while (s != square && Board[s].piece == empty) s += e.direction;
+    return s == square;
+}
 // 1 when a pawn of colour acolor attacks square.
 int16_t PawnAttacks(COLORTYPE acolor, SQUARETYPE square);
 // 1 when any piece of colour acolor attacks square.

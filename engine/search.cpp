@@ -104,7 +104,9 @@ inline bool LastRank(int s) {
 }
 
 // Every capture of the piece on newsq: pawns first, then officers, least valuable first.
-int16_t capmovgen(SQUARETYPE newsq, PARAMTYPE* P) {
+// by holds the node's capturing officers (Capturers), gathered once per node: every
+// candidate is taken back before the next, so they stand still while the node runs.
+int16_t capmovgen(SQUARETYPE newsq, PARAMTYPE* P, const CAPTURER* by, int n) {
     MOVETYPE& m = MovTab[Depth];
     m.content = Board[newsq].piece;
     m.spe = 0;
@@ -116,15 +118,11 @@ int16_t capmovgen(SQUARETYPE newsq, PARAMTYPE* P) {
         m.old = SQUARETYPE(sq);
         if (LastRank(newsq) ? pawnpromotiongen(P) : loopbody(P)) return 1;
     }
-    const PIECETAB* list = PieceTab[Player];
-    for (int i = OfficerNo[Player]; i >= 0; i--) {
-        PIECETYPE p = list[i].ipiece;
-        if (p == empty || p == pawn) continue;
-        if (PieceAttacks(p, Player, list[i].isquare, newsq)) {
-            m.old = list[i].isquare;
-            m.movpiece = p;
-            if (loopbody(P)) return 1;
-        }
+    for (int k = 0; k < n; k++) {
+        if (!CapturerAttacks(by[k], newsq)) continue;
+        m.old = by[k].square;
+        m.movpiece = by[k].piece;
+        if (loopbody(P)) return 1;
     }
     return 0;
 }
@@ -235,9 +233,11 @@ void searchmovgen(PARAMTYPE* P) {
         if (loopbody(P)) return;
     }
     // Step 2. Recaptures on the square of the previous move.
+    CAPTURER by[PIECETABSIZE];
+    int n = Capturers(by);
     if (prev.movpiece != empty && prev.movpiece != king) {
         S->movgentype = specialcap;
-        if (capmovgen(prev.new1, P)) return;
+        if (capmovgen(prev.new1, P, by, n)) return;
     }
     // Step 3. The killers of this depth, if still possible.
     S->movgentype = kill;
@@ -253,7 +253,7 @@ void searchmovgen(PARAMTYPE* P) {
         const PIECETAB& victim = PieceTab[Opponent][i];
         if (victim.ipiece == empty) continue;
         if (prev.movpiece != empty && victim.isquare == prev.new1) continue;
-        if (capmovgen(victim.isquare, P)) return;
+        if (capmovgen(victim.isquare, P, by, n)) return;
     }
     if (S->capturesearch) {
         // Step 5. In the capture search: the push of this side's seventh-rank pawn.
