@@ -23,7 +23,7 @@ std::string BookFile;
 static std::mutex inputlock;
 static std::condition_variable inputready;
 static std::deque<std::string> inputlines; // guarded by inputlock
-static bool inputended;                    // guarded by inputlock
+static std::atomic<bool> inputended;       // no more lines will come
 static std::atomic<int> inputcount;        // inputlines.size(), readable without the lock
 
 void UciPush(std::string line) {
@@ -46,6 +46,10 @@ void UciEndInput() {
 
 int UciPending() {
     return inputcount.load(std::memory_order_acquire) > 0;
+}
+
+bool UciInputEnded() {
+    return inputended.load();
 }
 
 bool UciPeekLine(std::string* line, bool wait) {

@@ -17,6 +17,8 @@ void UciPush(std::string line);
 void UciEndInput();
 // 1 when a line is waiting (cheap enough for every poll of the search).
 int UciPending();
+// The input has ended (lines may still wait in the queue).
+bool UciInputEnded();
 // The next line, without taking it; waits for one when wait is set. False when there is
 // none (without wait) or the input has ended and the queue is empty.
 bool UciPeekLine(std::string* line, bool wait);

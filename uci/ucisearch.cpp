@@ -250,7 +250,12 @@ static void SearchPoll() {
         // search keeps it going only while it thinks about its own move).
         if (abortlimit >= 0 && hardclock.totaltime >= abortlimit) Analysis = 0;
     }
-    if (UciPending()) TakeSearchLine();
+    if (UciPending()) {
+        TakeSearchLine();
+    } else if (!released && UciInputEnded()) {
+        // A search that waits for stop would never end: nobody is left to send it.
+        UciQuit = stopsearch = released = true;
+    }
     // Set again at every poll: the search clears it during its first iteration.
     if (stopsearch) SkipSearch = 1;
 }

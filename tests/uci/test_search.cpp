@@ -282,12 +282,18 @@ TEST(UciSearch, NewPositionDuringASearchEndsIt) {
     EXPECT_TRUE(second.count(ReadAnswer(engine).best)) << engine.Transcript();
 }
 
-TEST(UciSearch, QuitDuringASearchEndsTheEngine) {
-    UciProcess engine;
-    engine.Send("position startpos");
-    engine.Send("go infinite");
-    engine.Send("quit");
-    std::vector<std::string> lines = engine.ReadUntil("<eof>");
-    EXPECT_EQ(lines.back(), "<eof>");
-    EXPECT_EQ(engine.Wait(), 0);
+TEST(UciSearch, QuitOrTheEndOfInputDuringASearchEndsTheEngine) {
+    for (bool quit : {true, false}) {
+        UciProcess engine;
+        engine.Send("position startpos");
+        engine.Send("go infinite");
+        if (quit) {
+            engine.Send("quit");
+        } else {
+            engine.CloseInput();
+        }
+        std::vector<std::string> lines = engine.ReadUntil("<eof>");
+        EXPECT_EQ(lines.back(), "<eof>") << quit;
+        EXPECT_EQ(engine.Wait(), 0) << quit;
+    }
 }
