@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/consistency.h"
+#include "engine/movgen.h"
 
 BOARDTYPE Board[BOARDSIZE];
 PIECETAB PieceTab[2][PIECETABSIZE];
@@ -138,4 +139,14 @@ void Perform(const MOVETYPE& move, int16_t resetmove) {
     else
         MakeMove(move);
     QDL_ASSERT_CONSISTENT();
+}
+
+// Here rather than with Attacks, so that the make and the take-back inline.
+int16_t IllegalMove(const MOVETYPE& move) {
+    MakeMove(move);
+    QDL_ASSERT_CONSISTENT();
+    int16_t illegal = Attacks(Opponent, PieceTab[Player][0].isquare);
+    TakeBack(move);
+    QDL_ASSERT_CONSISTENT();
+    return illegal;
 }

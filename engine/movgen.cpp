@@ -56,13 +56,6 @@ int16_t Attacks(COLORTYPE acolor, SQUARETYPE square) {
     return 0;
 }
 
-int16_t IllegalMove(const MOVETYPE& move) {
-    Perform(move, 0);
-    int16_t illegal = Attacks(Opponent, PieceTab[Player][0].isquare);
-    Perform(move, 1);
-    return illegal;
-}
-
 // ---------------------------------------------------------------------------------------
 // History rules.
 // ---------------------------------------------------------------------------------------
