@@ -169,12 +169,25 @@ HBITMAP LoadBitmap(const char* name) {
                           QFile::exists(file2x) ? file2x.toUtf8().constData() : nullptr);
 }
 
+// A pen or brush is in use while some context has it selected, and is not deleted then
+// (as a bitmap in use is not): the context would draw with freed memory.
+static void Hold(GdiObject* object) {
+    if (object && !object->stock) ++object->selections;
+}
+static void LetGo(GdiObject* object) {
+    if (object && !object->stock) --object->selections;
+}
+
 BOOL DeleteObject(HGDIOBJ object) {
-    if (!object || object->stock) return FALSE;
+    if (!object || object->stock || object->selections > 0) return FALSE;
     if (object->kind == GdiObject::Kind::Bitmap && static_cast<Bitmap*>(object)->selectedIn)
         return FALSE; // still selected into a context
     delete object;
     return TRUE;
+}
+
+int GdiObjectCount() {
+    return GdiObject::LiveObjects;
 }
 
 BOOL DeleteObject(HPEN pen) {
@@ -236,6 +249,8 @@ static void FlushContext(HDC dc) {
 int ReleaseDC(HWND, HDC hdc) {
     if (!hdc) return 0;
     FlushContext(hdc);
+    LetGo(hdc->pen);
+    LetGo(hdc->brush);
     delete hdc->ownBitmap;
     delete hdc;
     return 1;
@@ -255,6 +270,8 @@ HDC CreateCompatibleDC(HDC hdc) {
 
 BOOL DeleteDC(HDC hdc) {
     if (!hdc) return FALSE;
+    LetGo(hdc->pen);
+    LetGo(hdc->brush);
     if (hdc->target && hdc->target != hdc->ownBitmap) hdc->target->selectedIn = nullptr;
     delete hdc->ownBitmap;
     delete hdc;
@@ -293,14 +310,18 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
 HPEN SelectObject(HDC hdc, HPEN pen) {
     if (!hdc || !pen) return nullptr;
     HPEN previous = hdc->pen;
+    Hold(pen);
     hdc->pen = pen;
+    LetGo(previous);
     return previous;
 }
 
 HBRUSH SelectObject(HDC hdc, HBRUSH brush) {
     if (!hdc || !brush) return nullptr;
     HBRUSH previous = hdc->brush;
+    Hold(brush);
     hdc->brush = brush;
+    LetGo(previous);
     return previous;
 }
 

@@ -87,6 +87,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 HBITMAP LoadBitmap(const char* name);
 // The same from an image file on disk (tests, tools).
 HBITMAP LoadBitmapFile(const char* path, const char* path2x);
+// DeleteObject answers FALSE, deleting nothing, for a stock object and for one still
+// selected into a context.
 BOOL DeleteObject(HGDIOBJ object);
 BOOL DeleteObject(HPEN pen);
 BOOL DeleteObject(HBRUSH brush);
@@ -165,6 +167,9 @@ void LineDDA(int x1, int y1, int x2, int y2, LINEDDAPROC proc, LPSTR data);
 
 // Pacing of LineDDA animations in milliseconds per flush (0: none). Answers the old.
 int SetAnimationPacing(int milliseconds);
+
+// Pens, brushes and bitmaps in existence, stock objects included. For tests of leaks.
+int GdiObjectCount();
 
 // Test hook: called at the end of every flush of a window surface to the screen with
 // the window and the area (logical client coordinates). Null: none.

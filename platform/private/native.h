@@ -18,10 +18,14 @@ class ClientWidget;
 class GdiObject {
 public:
     enum class Kind { Pen, Brush, Bitmap };
-    explicit GdiObject(Kind k) : kind(k) {}
-    virtual ~GdiObject() = default;
+    explicit GdiObject(Kind k) : kind(k) { ++LiveObjects; }
+    virtual ~GdiObject() { --LiveObjects; }
+    GdiObject(const GdiObject&) = delete;
+    GdiObject& operator=(const GdiObject&) = delete;
     Kind kind;
     bool stock = false;
+    int selections = 0;                // pens and brushes: contexts that have it selected
+    static inline int LiveObjects = 0; // objects in existence (GdiObjectCount)
 };
 
 class Pen : public GdiObject {

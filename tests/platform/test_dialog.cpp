@@ -284,6 +284,12 @@ TEST_F(DialogTest, KeysAndTheTitleBarEndIt) {
         Dialog error(&main_, ErrorTemplate);
         EXPECT_EQ(error.Execute(), c.result) << c.message << " " << c.wParam;
     }
+    // The same keys pressed as a user does, through the window system.
+    for (auto [key, result] : {std::pair{VK_ESCAPE, IDCANCEL}, std::pair{VK_RETURN, IDOK}}) {
+        SetDialogHook([key](HWND dialog) { SimulateKey(dialog, key); });
+        Dialog error(&main_, ErrorTemplate);
+        EXPECT_EQ(error.Execute(), result) << "key " << key;
+    }
 }
 
 TEST_F(DialogTest, ScrollCodesReachTheDialogWithThePosition) {

@@ -201,6 +201,29 @@ TEST(RasterOps, PatternBrushTilesFromTheSurfaceOrigin) {
     DeleteObject(brush);
 }
 
+TEST(Objects, APenOrBrushInUseIsNotDeleted) {
+    GetStockPen(BLACK_PEN); // the stock objects are made on first use
+    GetStockBrush(WHITE_BRUSH);
+    const int before = GdiObjectCount();
+    HDC a = CreateCompatibleDC(nullptr), b = CreateCompatibleDC(nullptr);
+    HBRUSH brush = CreateSolidBrush(RGB(0, 0, 160));
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(160, 0, 0));
+    SelectObject(a, brush);
+    SelectObject(b, brush);
+    SelectObject(a, pen);
+    EXPECT_FALSE(DeleteObject(brush)) << "selected in two contexts";
+    EXPECT_FALSE(DeleteObject(pen));
+    SelectObject(a, GetStockBrush(WHITE_BRUSH));
+    EXPECT_FALSE(DeleteObject(brush)) << "still selected in one";
+    DeleteDC(b); // a context that goes lets go of its objects
+    EXPECT_TRUE(DeleteObject(brush));
+    EXPECT_EQ(SelectObject(a, GetStockPen(BLACK_PEN)), pen);
+    EXPECT_TRUE(DeleteObject(pen));
+    EXPECT_FALSE(DeleteObject(GetStockBrush(WHITE_BRUSH))) << "stock objects stay";
+    DeleteDC(a);
+    EXPECT_EQ(GdiObjectCount(), before) << "nothing left behind";
+}
+
 TEST(Shapes, RectangleLeavesOutItsRightAndBottomEdges) {
     struct Case {
         const char* name;
