@@ -60,6 +60,7 @@ void InitPlatform(int argc, char** argv) {
     double ratio = qtApp->devicePixelRatio();
     screenScale = ratio > 1.0 ? int(std::lround(ratio)) : 1;
     QMenuBar probe;
+    probe.setNativeMenuBar(false); // as our windows' bars
     probe.addAction(QStringLiteral("&File"));
     menuBarHeight = probe.sizeHint().height();
 }

@@ -78,9 +78,13 @@ BOOL Window::Create() {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         if (Attr.Menu) {
+            // The bar stays in the window (not a desktop's global menu), so the window
+            // keeps its size and the help popup its place at the right end.
             native_->bar = new QMenuBar(frame);
+            native_->bar->setNativeMenuBar(false);
             native_->bar->setFixedHeight(MenuBarHeight());
             native_->helpBar = new QMenuBar(native_->bar);
+            native_->helpBar->setNativeMenuBar(false);
             native_->bar->setCornerWidget(native_->helpBar, Qt::TopRightCorner);
             layout->setMenuBar(native_->bar);
             clientH = std::max(Attr.H - MenuBarHeight(), 1);
