@@ -91,19 +91,38 @@ TEST_F(SearchTest, MateSearchRunsOddDepthsAndKeepsOnlyMates) {
     EXPECT_EQ(MainEvalu, 31872);
 }
 
+// The panel's hooks hear from the search only while the program thinks about its own
+// move: the root move text, each new best line, and once at the end the nodes counted.
 TEST_F(SearchTest, RootMoveTextAndBestLineReachTheHooks) {
     static std::vector<std::string> texts;
-    static int lines;
-    texts.clear();
-    lines = 0;
+    static int lines, nodecalls;
+    static uint32_t nodesshown;
     SearchHooks.rootmove = [](const char* text) { texts.push_back(text); };
     SearchHooks.bestline = [](const LINETYPE& line, MAXTYPE) {
         lines += line[0].movpiece != empty;
     };
-    Think(StartFen, 1);
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.front(), "1       Pe2-e3");
-    EXPECT_GT(lines, 0);
+    SearchHooks.nodes = [](const NODEVAL& nodes, double) {
+        nodecalls++;
+        nodesshown = NodeCount(nodes);
+    };
+    for (int16_t analysis : {1, 0}) {
+        texts.clear();
+        lines = nodecalls = 0;
+        Analysis = analysis;
+        Think(StartFen, 1);
+        if (!analysis) {
+            EXPECT_TRUE(texts.empty());
+            EXPECT_EQ(lines, 0);
+            EXPECT_EQ(nodecalls, 0);
+            continue;
+        }
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), "1       Pe2-e3");
+        EXPECT_EQ(texts.size(), 20u);
+        EXPECT_GT(lines, 0);
+        EXPECT_EQ(nodecalls, 1);
+        EXPECT_EQ(nodesshown, NodeCount(Nodes));
+    }
 }
 
 TEST_F(SearchTest, OverBudgetStillCompletesTheFirstIteration) {
