@@ -4,6 +4,7 @@
 //                      move it tries (Qt gets its turn about once a millisecond, which
 //                      the average includes)
 //   flushed blit       GetDC, a 36 x 36 BitBlt of a piece, ReleaseDC: drawn and shown
+//   Qt's turn          letting Qt deliver its pending events when there are none
 //   memory blit        the same blit between two memory bitmaps, nothing shown
 //
 //   platform-bench [peeks [blits]]      (QT_QPA_PLATFORM=offscreen works too)
@@ -30,6 +31,13 @@ static double EmptyPeek(HWND hwnd, long count) {
     double ns = NanosecondsSince(start) / double(count);
     if (found) std::printf("  (%d messages arrived meanwhile)\n", found);
     return ns;
+}
+
+// One turn of Qt with nothing to do, as a peek takes about once a millisecond.
+static double QtTurn(long count) {
+    auto start = Clock::now();
+    for (long i = 0; i < count; ++i) ProcessPendingEvents();
+    return NanosecondsSince(start) / 1000.0 / double(count);
 }
 
 // Blits a 36 x 36 piece to the squares of a board in turn; answers microseconds each.
@@ -70,6 +78,10 @@ int main(int argc, char** argv) {
     std::printf("empty peek, any window:  %7.2f ns (%ld peeks)\n", EmptyPeek(nullptr, peeks),
                 peeks);
     std::printf("empty peek, one window:  %7.2f ns (%ld peeks)\n", EmptyPeek(&board, peeks), peeks);
+
+    double turn = QtTurn(20000);
+    std::printf("Qt's turn in a peek:     %7.2f us (once a millisecond: %.2f%% of the time)\n",
+                turn, turn / 10.0);
 
     HDC mem = CreateCompatibleDC(nullptr);
     HBITMAP piece = LoadBitmap("WKingBmp");
