@@ -141,6 +141,21 @@ BOOL SaveWindowImage(HWND hwnd, const char* path) {
     return frame->grab().save(QString::fromUtf8(path), "PNG") ? TRUE : FALSE;
 }
 
+BOOL SavePopupImage(HWND hwnd, const char* barText, const char* path) {
+    if (!IsWindow(hwnd) || !hwnd->NativeSide()->bar) return FALSE;
+    Window::Native* n = hwnd->NativeSide();
+    QString wanted = QString::fromUtf8(barText);
+    for (QMenuBar* bar : {n->bar, n->helpBar})
+        for (QAction* action : bar->actions())
+            if (action->text() == wanted && action->menu()) {
+                QMenu* popup = action->menu();
+                popup->ensurePolished();
+                popup->resize(popup->sizeHint());
+                return popup->grab().save(QString::fromUtf8(path), "PNG") ? TRUE : FALSE;
+            }
+    return FALSE;
+}
+
 void ProcessPendingEvents() {
     PumpNativeEvents();
 }

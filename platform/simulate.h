@@ -44,5 +44,8 @@ COLORREF GetScreenPixel(HWND hwnd, int x, int y);
 // Saves a picture of the whole top-level window (menu bar included) as a PNG.
 BOOL SaveWindowImage(HWND hwnd, const char* path);
 
+// Saves a picture of the popup of the menu bar's item `barText` ("&File") as it opens.
+BOOL SavePopupImage(HWND hwnd, const char* barText, const char* path);
+
 // Lets Qt deliver what is pending now (native events, timer ticks) without waiting.
 void ProcessPendingEvents();

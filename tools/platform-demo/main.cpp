@@ -6,8 +6,8 @@
 //
 //   platform-demo                     runs it
 //   platform-demo --screenshot DIR    saves platform-demo.png (the window),
-//                                     platform-demo-dialog.png, platform-demo-about.png
-//                                     and platform-demo-after.png
+//                                     platform-demo-menu.png, platform-demo-dialog.png,
+//                                     platform-demo-about.png and platform-demo-after.png
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/dialogdriver.h"
@@ -331,6 +331,9 @@ static int TakeScreenshots(const std::string& dir) {
     ShowWindow(&w, SW_SHOW);
     RunTicks(w, 3);
     bool ok = Save(&w, dir + "/platform-demo.png");
+    std::string menu = dir + "/platform-demo-menu.png";
+    ok = SavePopupImage(&w, "&Demo", menu.c_str()) && ok;
+    std::printf("saved %s\n", menu.c_str());
     SetDialogHook([&](HWND dialog) {
         ScrollDlgItem(dialog, kBar + 0, SB_THUMBPOSITION, 200);
         TypeDlgItemText(dialog, kEdit + 1, "40");
