@@ -285,10 +285,16 @@ TEST_F(DialogTest, KeysAndTheTitleBarEndIt) {
         EXPECT_EQ(error.Execute(), c.result) << c.message << " " << c.wParam;
     }
     // The same keys pressed as a user does, through the window system.
-    for (auto [key, result] : {std::pair{VK_ESCAPE, IDCANCEL}, std::pair{VK_RETURN, IDOK}}) {
-        SetDialogHook([key](HWND dialog) { SimulateKey(dialog, key); });
+    struct Key {
+        WORD vk;
+        LPARAM modifiers;
+        int result;
+    } const keys[] = {
+        {VK_ESCAPE, 0, IDCANCEL}, {VK_RETURN, 0, IDOK}, {VK_F4, KEY_ALT_DOWN, IDCANCEL}};
+    for (const Key& k : keys) {
+        SetDialogHook([k](HWND dialog) { SimulateKey(dialog, k.vk, k.modifiers); });
         Dialog error(&main_, ErrorTemplate);
-        EXPECT_EQ(error.Execute(), result) << "key " << key;
+        EXPECT_EQ(error.Execute(), k.result) << "key " << k.vk;
     }
 }
 
