@@ -527,6 +527,19 @@ TEST_F(ScreenTest, InvalidateRectRepaintsAClearedSurfaceThroughPaint) {
     EXPECT_FALSE(flushes.empty()) << "the paint is shown at once too";
 }
 
+TEST_F(ScreenTest, ErasingBeforePaintUsesTheClassBackground) {
+    for (BOOL erase : {FALSE, TRUE}) {
+        HDC hdc = GetDC(&window);
+        PatBlt(hdc, 0, 0, 60, 40, BLACKNESS);
+        ReleaseDC(&window, hdc);
+        InvalidateRect(&window, nullptr, erase);
+        DispatchAll();
+        EXPECT_EQ(GetScreenPixel(&window, 15, 15), RGB(0, 0, 160)) << "Paint ran";
+        EXPECT_EQ(GetScreenPixel(&window, 50, 30), erase ? RGB(255, 255, 255) : RGB(0, 0, 0))
+            << "erase " << erase;
+    }
+}
+
 TEST_F(ScreenTest, SlidesAreNotPacedOffscreen) {
     int pacing = SetAnimationPacing(5);
     EXPECT_EQ(pacing, 0) << "tests run at full speed";
