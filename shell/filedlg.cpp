@@ -83,7 +83,9 @@ void TFileDialog::SetupWindow() {
         default: break;
     }
     extension_ = ExtensionOf(pattern_);
-    if (!ChangeDirectory(in.directory, pattern_)) ChangeDirectory(start, pattern_);
+    // A directory that has gone since it was last used gives way to the current one.
+    for (const std::string& dir : {in.directory, start, CurrentDirectory(), std::string("/")})
+        if (ChangeDirectory(dir, pattern_)) break;
     SetDlgItemText(this, ID_FNAME, shown.empty() ? pattern_.c_str() : shown.c_str());
     SelectDlgItemText(this, ID_FNAME, 0, -1);
 }

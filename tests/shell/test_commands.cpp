@@ -1,0 +1,422 @@
+// The menu commands in the real window: the level items with their input dialogs and
+// check marks, saving and restoring through the file dialogs, the states of undo and
+// redo, "&Pass", "H&int", demo mode, the switches of the options and display menus, and
+// the two boxes of the help menu.
+#include <cmath>
+#include <fstream>
+
+#include "commandwindow.h"
+#include "engine/movestr.h"
+#include "game/cycle.h"
+#include "shell/commands.h"
+
+TEST(ReadingTheInputDialog, TimesAndPlies) {
+    struct TimeCase {
+        const char* text;
+        double value;
+    } times[] = {
+        {"12.5", 12.5}, {" 7", 7}, {"+3", 3},  {"2.5s", 2.5}, {"-3", -3},   {"0", 0},
+        {"abc", 0},     {"", 0},   {"inf", 0}, {"nan", 0},    {"1e400", 0}, {".5", 0.5},
+    };
+    for (const TimeCase& c : times) EXPECT_EQ(ReadTimeText(c.text), c.value) << c.text;
+    struct PlyCase {
+        const char* text;
+        int value;
+    } plies[] = {
+        {"40", 40},
+        {" 7", 7},
+        {"0", 0},
+        {"-2", -2},
+        {"x", 0},
+        {"3.9", 3},
+        {"99999999999999", INT_MAX},
+    };
+    for (const PlyCase& c : plies) EXPECT_EQ(ReadPlyText(c.text), c.value) << c.text;
+}
+
+// The two time levels: a time that is not a positive number changes nothing; a good one
+// sets the level, the time, both clocks to (MoveNo / 2) x the time and the full depth.
+TEST_F(CommandTest, TimeLevelsTakeOnlyAPositiveTime) {
+    struct Command {
+        unsigned id;
+        const char* caption;
+        const char* prompt;
+        LEVELTYPE level;
+    } commands[] = {
+        {IDM_MOVETIME, "Set Seconds per Move", "Seconds Per Move:", normal},
+        {IDM_TOTALTIME, "Set Seconds per Game", "Seconds Per Game:", fullgametime},
+    };
+    for (const Command& command : commands) {
+        Level = easygame;
+        AverageTime = 5.0;
+        MaxLevel = 7;
+        MoveNo = 7;
+        ChessTime[white].totaltime = 100;
+        ChessTime[black].totaltime = 200;
+        MarkLevel();
+        for (const char* bad : {"0", "-3", "abc"}) {
+            errors.clear();
+            Type(bad);
+            ASSERT_TRUE(Choose(command.id));
+            EXPECT_EQ(errors, std::vector<std::string>{"Invalid time.  No change made."}) << bad;
+            EXPECT_EQ(Level, easygame) << bad;
+            EXPECT_EQ(AverageTime, 5.0) << bad;
+            EXPECT_EQ(MaxLevel, 7) << bad;
+            EXPECT_EQ(ChessTime[white].totaltime, 100) << bad;
+            EXPECT_EQ(CheckedLevels(), std::vector<unsigned>{IDM_EASY}) << bad;
+        }
+        const DialogSeen asked = LastSeen("32514");
+        EXPECT_EQ(asked.name, "32514");
+        EXPECT_EQ(asked.caption, command.caption);
+        EXPECT_EQ(asked.text, command.prompt);
+        EXPECT_EQ(asked.preset, "5.00");
+
+        errors.clear();
+        Type("12.5");
+        ASSERT_TRUE(Choose(command.id));
+        EXPECT_TRUE(errors.empty());
+        EXPECT_EQ(Level, command.level);
+        EXPECT_EQ(AverageTime, 12.5);
+        EXPECT_EQ(ChessTime[white].totaltime, 3 * 12.5);
+        EXPECT_EQ(ChessTime[black].totaltime, 3 * 12.5);
+        EXPECT_EQ(MaxLevel, 23);
+        EXPECT_EQ(CheckedLevels(), std::vector<unsigned>{command.id});
+        EXPECT_EQ(LastSeen("32514").preset, "5.00");
+    }
+}
+
+TEST_F(CommandTest, CancelledInputChangesNothing) {
+    Level = easygame;
+    MarkLevel();
+    ASSERT_TRUE(Choose(IDM_MOVETIME)); // no answer queued: the dialog is cancelled
+    ASSERT_TRUE(Choose(IDM_PLYSEARCH));
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"32514", "32514"}));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Level, easygame);
+    EXPECT_EQ(CheckedLevels(), std::vector<unsigned>{IDM_EASY});
+}
+
+TEST_F(CommandTest, PlySearchTakesAPositiveDepthUpTo23) {
+    Level = easygame;
+    MaxLevel = 23;
+    MarkLevel();
+    struct Case {
+        const char* text;
+        int depth; // 0: refused
+    } cases[] = {{"0", 0}, {"-1", 0}, {"many", 0}, {"40", 23}, {"5", 5}, {" 9 plies", 9}};
+    int expected = 23;
+    unsigned item = IDM_EASY;
+    for (const Case& c : cases) {
+        errors.clear();
+        const std::string preset = std::to_string(MaxLevel);
+        Type(c.text);
+        ASSERT_TRUE(Choose(IDM_PLYSEARCH));
+        const DialogSeen asked = LastSeen("32514");
+        EXPECT_EQ(asked.caption, "Set ply depth");
+        EXPECT_EQ(asked.text, "Number of plys:");
+        EXPECT_EQ(asked.preset, preset) << c.text;
+        if (c.depth == 0) {
+            EXPECT_EQ(errors, std::vector<std::string>{"Invalid time.  No change made."});
+        } else {
+            expected = c.depth;
+            item = IDM_PLYSEARCH;
+            EXPECT_TRUE(errors.empty()) << c.text;
+            EXPECT_EQ(Level, plysearch);
+        }
+        EXPECT_EQ(MaxLevel, expected) << c.text;
+        EXPECT_EQ(CheckedLevels(), std::vector<unsigned>{item}) << c.text;
+    }
+}
+
+// Each level item leaves exactly its own check mark, also when chosen twice.
+TEST_F(CommandTest, ExactlyOneLevelIsChecked) {
+    Level = easygame;
+    MarkLevel();
+    struct Case {
+        unsigned id;
+        LEVELTYPE level;
+        int maxLevel;       // after the command (-1: left alone)
+        double averageTime; // after the command (-1: left alone)
+    } cases[] = {
+        {IDM_INFINITE, infinite, 23, -1}, {IDM_MATCHING, matching, -1, -1},
+        {IDM_MATCHING, matching, -1, -1}, {IDM_EASY, easygame, 23, 5.0},
+        {IDM_EASY, easygame, 23, 5.0},    {IDM_INFINITE, infinite, 23, -1},
+    };
+    for (const Case& c : cases) {
+        MaxLevel = 9;
+        AverageTime = 2.0;
+        ASSERT_TRUE(Choose(c.id));
+        EXPECT_EQ(Level, c.level) << c.id;
+        EXPECT_EQ(CheckedLevels(), std::vector<unsigned>{c.id});
+        EXPECT_EQ(MaxLevel, c.maxLevel < 0 ? 9 : c.maxLevel) << c.id;
+        EXPECT_EQ(AverageTime, c.averageTime < 0 ? 2.0 : c.averageTime) << c.id;
+    }
+    EXPECT_TRUE(dialogs.empty());
+}
+
+TEST_F(CommandTest, SaveAsksForANameOnlyUntilTheGameHasOne) {
+    ASSERT_TRUE(Choose(CM_NEWGAME));
+    ChooseFile("first");
+    ASSERT_TRUE(Choose(CM_SAVEGAME));
+    EXPECT_EQ(dialogs, std::vector<std::string>{"32513"});
+    // A name typed without an extension gets the pattern's.
+    ASSERT_TRUE(FileExists("first.CHS"));
+    EXPECT_EQ(std::filesystem::file_size(scratch / "first.CHS"), 906u);
+    std::filesystem::remove(scratch / "first.CHS");
+    ASSERT_TRUE(Choose(CM_SAVEGAME));
+    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(FileExists("first.CHS"));
+
+    // After "Save as..." and after "Restore..." too.
+    ChooseFile("second.CHS");
+    ASSERT_TRUE(Choose(CM_SAVEGAMEAS));
+    std::filesystem::remove(scratch / "second.CHS");
+    ASSERT_TRUE(Choose(CM_SAVEGAME));
+    EXPECT_TRUE(FileExists("second.CHS"));
+    ChooseFile("first.CHS");
+    ASSERT_TRUE(Choose(CM_RESTOREGAME));
+    std::filesystem::remove(scratch / "first.CHS");
+    ASSERT_TRUE(Choose(CM_SAVEGAME));
+    EXPECT_TRUE(FileExists("first.CHS"));
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"32513", "32513", "32512"}));
+    EXPECT_TRUE(errors.empty());
+
+    // "New" forgets the name.
+    ASSERT_TRUE(Choose(CM_NEWGAME));
+    ASSERT_TRUE(Choose(CM_SAVEGAME)); // cancelled
+    EXPECT_EQ(dialogs.back(), "32513");
+}
+
+TEST_F(CommandTest, SaveNewGameRestoreBringsThePositionBack) {
+    UserMove("e2", "e4");
+    ASSERT_EQ(MoveNo, 2);
+    ASSERT_TRUE(Choose(IDM_INFINITE));
+    const std::string saved = Pieces(Board);
+    const COLORTYPE toMove = Player;
+    ChooseFile("game.CHS");
+    ASSERT_TRUE(Choose(CM_SAVEGAMEAS));
+
+    ASSERT_TRUE(Choose(CM_NEWGAME));
+    Level = plysearch;
+    MaxLevel = 3;
+    MarkLevel();
+    UserMove("d2", "d4");
+    ASSERT_TRUE(Enabled(IDM_UNDO));
+    ASSERT_TRUE(Choose(IDM_UNDO));
+    ASSERT_TRUE(Enabled(IDM_REDO));
+
+    ChooseFile("game.CHS");
+    ASSERT_TRUE(Choose(CM_RESTOREGAME));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Pieces(Board), saved);
+    EXPECT_EQ(Player, toMove);
+    EXPECT_EQ(window->CurPlayer, toMove);
+    EXPECT_EQ(MoveNo, 2);
+    EXPECT_EQ(Level, infinite);
+    EXPECT_EQ(CheckedLevels(), std::vector<unsigned>{IDM_INFINITE});
+    EXPECT_FALSE(Enabled(IDM_UNDO));
+    EXPECT_FALSE(Enabled(IDM_REDO));
+    EXPECT_EQ(UseLib, 0);
+    EXPECT_EQ(window->NewGame, 0);
+    EXPECT_EQ(std::string(window->FileName), Path("game.CHS"));
+}
+
+// A file the loader refuses, or one that is not there, leaves the game, the record, the
+// menu and the game's name as they were.
+TEST_F(CommandTest, RefusedRestoreChangesNothing) {
+    {
+        std::ofstream shortFile(scratch / "short.CHS", std::ios::binary);
+        shortFile << "ten bytes!";
+    }
+    ChooseFile("kept.CHS");
+    ASSERT_TRUE(Choose(CM_SAVEGAMEAS));
+    UserMove("e2", "e4");
+    const std::string before = Pieces(Board);
+    const int16_t moveNo = MoveNo;
+    struct Case {
+        const char* file;
+        const char* error;
+    } cases[] = {{"short.CHS", "Game not loaded"}, {"missing.CHS", "File not found"}};
+    for (const Case& c : cases) {
+        errors.clear();
+        ChooseFile(c.file);
+        ASSERT_TRUE(Choose(CM_RESTOREGAME));
+        ASSERT_EQ(errors.size(), 1u) << c.file;
+        EXPECT_TRUE(errors[0].starts_with(c.error)) << errors[0];
+        EXPECT_EQ(Pieces(Board), before) << c.file;
+        EXPECT_EQ(MoveNo, moveNo);
+        EXPECT_TRUE(Enabled(IDM_UNDO)) << c.file;
+        EXPECT_EQ(std::string(window->FileName), Path("kept.CHS"));
+    }
+    // "Save" still writes under the name the game had.
+    const auto size = std::filesystem::file_size(scratch / "short.CHS");
+    ASSERT_TRUE(Choose(CM_SAVEGAME));
+    EXPECT_EQ(std::filesystem::file_size(scratch / "short.CHS"), size);
+    EXPECT_FALSE(FileExists("missing.CHS"));
+}
+
+TEST_F(CommandTest, FailedSaveAsKeepsTheGameUnnamed) {
+    ChooseFile("nowhere/game.CHS");
+    ASSERT_TRUE(Choose(CM_SAVEGAMEAS));
+    EXPECT_EQ(errors, std::vector<std::string>{"Error during Save"});
+    EXPECT_EQ(window->NewGame, 1);
+    ASSERT_TRUE(Choose(CM_SAVEGAME)); // asks again (and is cancelled)
+    EXPECT_EQ(dialogs.back(), "32513");
+}
+
+TEST_F(CommandTest, UndoAndRedoFollowTheRecord) {
+    ASSERT_TRUE(Choose(CM_NEWGAME));
+    EXPECT_FALSE(Choose(IDM_UNDO));
+    EXPECT_FALSE(Choose(IDM_REDO));
+    UserMove("e2", "e4");
+    EXPECT_TRUE(Enabled(IDM_UNDO));
+    EXPECT_FALSE(Enabled(IDM_REDO));
+    ASSERT_TRUE(Choose(IDM_UNDO));
+    ASSERT_TRUE(Choose(IDM_UNDO));
+    EXPECT_EQ(MoveNo, 0);
+    EXPECT_FALSE(Enabled(IDM_UNDO));
+    EXPECT_TRUE(Enabled(IDM_REDO));
+    // A new move: the two taken back are gone, redo does nothing.
+    UserMove("d2", "d4");
+    const std::string after = Pieces(Board);
+    if (Enabled(IDM_REDO)) ASSERT_TRUE(Choose(IDM_REDO));
+    EXPECT_EQ(Pieces(Board), after);
+    EXPECT_EQ(MoveNo, 2);
+    EXPECT_FALSE(Enabled(IDM_REDO));
+}
+
+// "Pass": the user takes the other side and the computer moves for the side he had.
+TEST_F(CommandTest, PassMakesTheComputerMoveForTheUser) {
+    ASSERT_EQ(window->CurPlayer, white);
+    ASSERT_TRUE(Choose(IDM_PASS));
+    EXPECT_EQ(MoveNo, 1);
+    EXPECT_EQ(Board[MovTab[-1].new1].color, white);
+    EXPECT_EQ(Player, black);
+    EXPECT_EQ(window->CurPlayer, black);
+    EXPECT_EQ(ComputerColor, white);
+    EXPECT_TRUE(MenuShows(IDM_PASS)); // the main menu is back
+    UserMove("e7", "e5");
+    EXPECT_EQ(MoveNo, 3);
+    EXPECT_EQ(MovTab[-2].old, Sq("e7"));
+    EXPECT_EQ(MovTab[-2].new1, Sq("e5"));
+    EXPECT_EQ(Player, black);
+}
+
+// "Hint" shows the expected move when there is one, without a search; otherwise it
+// searches one ply. The board is the same afterwards.
+TEST_F(CommandTest, HintShowsThePredictionOrSearchesOnePly) {
+    const std::string start = Pieces(Board);
+    HintLine[0] = MOVETYPE{Sq("e4"), Sq("e2"), 0, pawn, empty};
+    HintLine[1] = ZeroMove;
+    const long pollsBefore = polls;
+    ASSERT_TRUE(Choose(IDM_HINT));
+    EXPECT_EQ(polls, pollsBefore);
+    EXPECT_EQ(Field(window->TInfo->Message), std::string(MoveStr(&HintLine[0])) + " ");
+    EXPECT_EQ(Pieces(Board), start);
+
+    ClearHint();
+    MaxDepth = 0;
+    ASSERT_TRUE(Choose(IDM_HINT));
+    EXPECT_GT(polls, pollsBefore);
+    EXPECT_EQ(MaxDepth, 1);
+    ASSERT_NE(HintLine[0].movpiece, empty);
+    EXPECT_EQ(Board[HintLine[0].old].color, white);
+    EXPECT_EQ(Pieces(Board), start);
+    EXPECT_EQ(Player, white);
+    EXPECT_EQ(Depth, -1);
+}
+
+TEST_F(CommandTest, HintAfterUndoLeavesNothingToRedo) {
+    UserMove("e2", "e4");
+    ASSERT_TRUE(Choose(IDM_UNDO));
+    ASSERT_TRUE(Choose(IDM_UNDO));
+    ASSERT_TRUE(Enabled(IDM_REDO));
+    ASSERT_TRUE(Choose(IDM_HINT));
+    EXPECT_FALSE(Enabled(IDM_REDO));
+    UserMove("d2", "d4");
+    EXPECT_EQ(Board[Sq("d4")].piece, pawn);
+}
+
+// The demo plays inside the command until Stop; then the user plays the side to move and
+// the easy level is back with its frames.
+TEST_F(CommandTest, DemoPlaysUntilStop) {
+    Level = easygame;
+    AverageTime = 0.05;
+    MarkLevel();
+    onPoll = [] {
+        if (MoveNo >= 6 && AutoPlay) PostMessage(hWndMain, WM_COMMAND, IDM_STOP, 0);
+    };
+    ASSERT_TRUE(Choose(IDM_DEMO));
+    EXPECT_EQ(AutoPlay, 0);
+    EXPECT_GE(MoveNo, 6);
+    EXPECT_EQ(Level, easygame);
+    EXPECT_EQ(CheckedLevels(), std::vector<unsigned>{IDM_EASY});
+    EXPECT_EQ(window->CurPlayer, Player);
+    EXPECT_EQ(ComputerColor, Opponent);
+    EXPECT_TRUE(MenuShows(IDM_DEMO));
+    EXPECT_EQ(WhoseTurn, 0);
+}
+
+// "MateSearch" makes the computer find and play the mate for the side to move at once.
+TEST_F(CommandTest, MateSearchPlaysTheMate) {
+    Position("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
+    MaxLevel = 23;
+    ASSERT_TRUE(Choose(IDM_MATESEARCH));
+    ASSERT_FALSE(seen_.empty());
+    const DialogSeen& end = seen_.back();
+    EXPECT_EQ(end.name, "24349");
+    EXPECT_EQ(end.text, "CHECK MATE");
+    EXPECT_EQ(end.board[Sq("a8")].piece, rook);
+    EXPECT_EQ(end.board[Sq("a8")].color, white);
+}
+
+TEST_F(CommandTest, SwitchesFollowTheirFlags) {
+    struct Switch {
+        unsigned id;
+        int16_t* flag;
+    } switches[] = {{IDM_SOUND, &SoundOn}, {IDM_BESTLINE, &ShowBestLine}};
+    for (const Switch& s : switches) {
+        const int16_t start = *s.flag;
+        for (int i = 1; i <= 2; ++i) {
+            ASSERT_TRUE(Choose(s.id));
+            EXPECT_EQ(*s.flag, i == 1 ? !start : start) << s.id;
+            EXPECT_EQ(Checked(s.id), *s.flag == 1) << s.id;
+        }
+    }
+    window->TInfo->BestLine->SetText("e2-e4 e7-e5");
+    ASSERT_TRUE(ShowBestLine);
+    ASSERT_TRUE(Choose(IDM_BESTLINE));
+    EXPECT_EQ(Field(window->TInfo->BestLine), "");
+}
+
+// "Reverse board" turns the picture: e1's king is drawn where e8's was, and back.
+TEST_F(CommandTest, ReverseBoardTurnsThePicture) {
+    auto picture = [this](POINT at) {
+        std::vector<COLORREF> pixels;
+        for (int dy = 0; dy < SQUARESIZE; dy += 3)
+            for (int dx = 0; dx < SQUARESIZE; dx += 3)
+                pixels.push_back(GetScreenPixel(hwnd, at.x + dx, at.y + dy));
+        return pixels;
+    };
+    const POINT bottom = GetSquareXY(Sq("e1")), top = GetSquareXY(Sq("e8"));
+    const auto whiteKing = picture(bottom), blackKing = picture(top);
+    ASSERT_NE(whiteKing, blackKing);
+    ASSERT_TRUE(Choose(IDM_REVERSEBOARD));
+    EXPECT_EQ(Turned, 1);
+    EXPECT_EQ(GetSquareXY(Sq("e1")).y, top.y);
+    EXPECT_EQ(picture(GetSquareXY(Sq("e1"))), whiteKing);
+    EXPECT_EQ(picture(GetSquareXY(Sq("e8"))), blackKing);
+    ASSERT_TRUE(Choose(IDM_REVERSEBOARD));
+    EXPECT_EQ(Turned, 0);
+    EXPECT_EQ(picture(bottom), whiteKing);
+}
+
+TEST_F(CommandTest, HelpMenuBoxes) {
+    ASSERT_TRUE(Choose(CM_ABOUT));
+    ASSERT_TRUE(Choose(CM_HOWTO));
+    ASSERT_EQ(seen_.size(), 2u);
+    EXPECT_EQ(seen_[0].name, "About");
+    EXPECT_EQ(seen_[0].caption, "About Quendal");
+    EXPECT_EQ(seen_[1].name, "HOWTO");
+    EXPECT_EQ(seen_[1].caption, "How to Use The Help System");
+}
