@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/movestr.h"
@@ -33,9 +34,14 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+// A scratch path of this process: ctest runs the tests of this file side by side.
+std::string Scratch(const std::string& name) {
+    return testing::TempDir() + "quendal-" + std::to_string(getpid()) + "-" + name;
+}
+
 // Loads the bytes as the library through a file, as the program does.
 void LoadBook(const std::vector<uint8_t>& bytes) {
-    std::string path = testing::TempDir() + "fixture-opening.lib";
+    std::string path = Scratch("opening.lib");
     WriteBytes(path, bytes);
     ASSERT_EQ(ResetOpening(path), 1);
 }
@@ -342,7 +348,7 @@ TEST(LibraryDirs, FollowTheDataDirectoriesInOrder) {
 }
 
 TEST(LibraryDirs, TheFirstFileFoundWins) {
-    fs::path root = fs::path(testing::TempDir()) / "book-search";
+    fs::path root = Scratch("book-search");
     fs::remove_all(root);
     for (const char* dir : {"cwd", "home/quendal", "sys1/quendal", "sys2/quendal"})
         fs::create_directories(root / dir);
