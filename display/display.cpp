@@ -8,13 +8,11 @@
 #include "platform/sound.h"
 #include "platform/translate.h"
 
-#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <locale.h>
 
 int16_t LINESIZE = 16;
@@ -55,9 +53,6 @@ const int16_t PaintOrder[64] = {
 };
 // clang-format on
 
-static constexpr COLORREF LightGrey = RGB(192, 192, 192);
-static constexpr COLORREF DarkGrey = RGB(128, 128, 128);
-
 // ---------------------------------------------------------------------------------------
 // Squares and points.
 // ---------------------------------------------------------------------------------------
@@ -93,23 +88,24 @@ void ClearSquare(int square) {
     ReleaseDC(hWndMain, dc);
 }
 
-void PrintPiece(int square, PIECETYPE piece, COLORTYPE color, DWORD Rop) {
-    if (piece == empty) return;
-    HBITMAP bitmap = PieceBmpArray[piece - 1][color];
-    BITMAP bm;
-    GetObject(GdiHandle(bitmap), sizeof bm, &bm);
-    POINT p = GetSquareXY(square);
+void DrawPieceImage(POINT p, HBITMAP bitmap, HBITMAP mask, DWORD Rop) {
+    const SIZE s = BitmapSize(bitmap);
     HDC dc = GetDC(hWndMain);
     HDC mem = CreateCompatibleDC(dc);
     // The mask blackens the silhouette; XOR then fills it with the piece and leaves the
     // square around it alone, since the bitmap is black outside the piece.
-    HBITMAP old = SelectObject(mem, MaskArray[piece - 1]);
-    BitBlt(dc, p.x, p.y, bm.bmWidth, bm.bmHeight, mem, 0, 0, SRCAND);
+    HBITMAP old = SelectObject(mem, mask);
+    BitBlt(dc, p.x, p.y, s.cx, s.cy, mem, 0, 0, SRCAND);
     SelectObject(mem, bitmap);
-    BitBlt(dc, p.x, p.y, bm.bmWidth, bm.bmHeight, mem, 0, 0, Rop);
+    BitBlt(dc, p.x, p.y, s.cx, s.cy, mem, 0, 0, Rop);
     SelectObject(mem, old);
     DeleteDC(mem);
     ReleaseDC(hWndMain, dc);
+}
+
+void PrintPiece(int square, PIECETYPE piece, COLORTYPE color, DWORD Rop) {
+    if (piece == empty) return;
+    DrawPieceImage(GetSquareXY(square), PieceBmpArray[piece - 1][color], MaskArray[piece - 1], Rop);
 }
 
 void DrawNormalBitmap(int square) {
@@ -192,9 +188,7 @@ void DrawBoard() {
     HDC dc = GetDC(hWndMain);
     DrawFrame(dc, BoardRect, FALSE);
     ReleaseDC(hWndMain, dc);
-    int16_t printno[64];
-    std::copy(std::begin(PaintOrder), std::end(PaintOrder), printno);
-    for (int square : printno) ClearSquare(square);
+    for (int square : PaintOrder) ClearSquare(square);
 }
 
 static bool AttackFramesShown() {
@@ -306,8 +300,8 @@ int FormatFixed(char* out, int size, const char* format, ...) {
 }
 
 // The status operations write nothing while there is no panel (window-free tests).
-static void SetField(TStatic* field, const char* text) {
-    if (TInfo && field) field->SetText(text);
+template <class Field> static void SetField(Field* TInfoWindow::*field, const char* text) {
+    if (TInfo && TInfo->*field) (TInfo->*field)->SetText(text);
 }
 
 void PrintMove(int moveno, COLORTYPE programcolor, const MOVETYPE& move, double time) {
@@ -317,11 +311,11 @@ void PrintMove(int moveno, COLORTYPE programcolor, const MOVETYPE& move, double 
     const double seconds = double(tenths % 600) / 10;
     FormatFixed(buf, BUFSIZE, "%2.2d:%#04.1f %3.3d. %s", minutes, seconds, moveno / 2 + 1,
                 MoveStr(&move));
-    if (TInfo) SetField(programcolor == white ? TInfo->WhiteInfo : TInfo->BlackInfo, buf);
+    SetField(programcolor == white ? &TInfoWindow::WhiteInfo : &TInfoWindow::BlackInfo, buf);
 }
 
 void ColorToPlay(COLORTYPE color) {
-    if (TInfo) SetField(TInfo->Color, color == white ? tr("White") : tr("Black"));
+    SetField(&TInfoWindow::Color, color == white ? tr("White") : tr("Black"));
 }
 
 void PrintCurLevel() {
@@ -340,7 +334,7 @@ void PrintCurLevel() {
             case matching: std::snprintf(buf, BUFSIZE, "%s", tr("Match users time")); break;
         }
     }
-    if (TInfo) SetField(TInfo->Level, buf);
+    SetField(&TInfoWindow::Level, buf);
 }
 
 void PrintNodes(const NODEVAL& nodes, double time) {
@@ -348,10 +342,10 @@ void PrintNodes(const NODEVAL& nodes, double time) {
     char text[40];
     if (time != 0) {
         FormatFixed(text, sizeof text, "%7.1f", count / time);
-        if (TInfo) SetField(TInfo->Seconds, text);
+        SetField(&TInfoWindow::Seconds, text);
     }
     FormatFixed(text, sizeof text, "%7.0f ", count);
-    if (TInfo) SetField(TInfo->Nodes, text);
+    SetField(&TInfoWindow::Nodes, text);
 }
 
 void PrintBestMove(const MOVETYPE* mainline, int mainevalu) {
@@ -361,17 +355,17 @@ void PrintBestMove(const MOVETYPE* mainline, int mainevalu) {
         std::strcat(buf, MoveStr(&mainline[i]));
         std::strcat(buf, " ");
     }
-    if (TInfo) SetField(TInfo->BestLine, buf);
+    SetField(&TInfoWindow::BestLine, buf);
     FormatFixed(buf, BUFSIZE, "%7.2f", mainevalu / 256.0);
-    if (TInfo) SetField(TInfo->Value, buf);
+    SetField(&TInfoWindow::Value, buf);
 }
 
 void ClearBestLine() {
-    if (TInfo) SetField(TInfo->BestLine, "");
+    SetField(&TInfoWindow::BestLine, "");
 }
 
 void Message(const char* str) {
-    if (TInfo) SetField(TInfo->Message, str);
+    SetField(&TInfoWindow::Message, str);
 }
 
 void ClearMessage() {
@@ -402,9 +396,9 @@ void ClearInfoWindow() {
 }
 
 void PrintClock(const char* text) {
-    if (TInfo && TInfo->Timer) TInfo->Timer->SetText(text);
+    SetField(&TInfoWindow::Timer, text);
 }
 
 void PrintDepth(const char* text) {
-    if (TInfo && TInfo->Depth) TInfo->Depth->SetText(text);
+    SetField(&TInfoWindow::Depth, text);
 }

@@ -80,6 +80,9 @@ POINT GetSquareXY(int square);
 int GetValidSquare(POINT p, COLORTYPE player, BOOL CheckPiece);
 // Paints the bare square in its colour.
 void ClearSquare(int square);
+// Draws a piece image with its top-left at p (client coordinates): the mask with SRCAND,
+// then the bitmap with Rop. The board's pieces and the dragged or sliding one share it.
+void DrawPieceImage(POINT p, HBITMAP bitmap, HBITMAP mask, DWORD Rop);
 // Draws the piece on the square: mask with SRCAND, then the bitmap with Rop (SRCINVERT
 // normally, NOTSRCERASE for the selection negative). An empty piece draws nothing.
 void PrintPiece(int square, PIECETYPE piece, COLORTYPE color, DWORD Rop);

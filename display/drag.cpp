@@ -16,9 +16,7 @@ static HBITMAP hDragMask = nullptr;   // its mask
 static HDC hSaveDC = nullptr;         // the copy of the screen under the image
 static HBITMAP hOldBmp = nullptr;     // hSaveDC's own first bitmap
 static POINT LastPoint;               // top-left of the image as drawn (of the copy)
-static POINT StartPoint;              // top-left of the dragged piece's square
-static int DragSquare = -1;           // that square
-static POINT CurPoint;                // the image place last asked for by DragStart / Drag
+static int DragSquare = -1;           // the square the dragged piece was picked up from
 static HCURSOR hPrevCursor = nullptr; // the cursor before the pointer was hidden
 // Step divider of the line walk; it keeps its phase from one slide to the next.
 static int16_t Count = 2;
@@ -26,15 +24,9 @@ static int16_t Count = 2;
 // The image is centred on the mouse point.
 static constexpr int HALFSQUARE = SQUARESIZE / 2;
 
-static SIZE ImageSize(HBITMAP bitmap) {
-    BITMAP bm;
-    GetObject(GdiHandle(bitmap), sizeof bm, &bm);
-    return SIZE{bm.bmWidth, bm.bmHeight};
-}
-
 // The background copies take their size from the white king, the drawing from the piece.
 static SIZE SaveSize() {
-    return ImageSize(PieceBmpArray[king - 1][white]);
+    return BitmapSize(PieceBmpArray[king - 1][white]);
 }
 
 static void PickImage(int square) {
@@ -85,16 +77,7 @@ void RestoreBackground() {
 }
 
 void ShowPiece(POINT& p) {
-    const SIZE s = ImageSize(hDragPiece);
-    HDC dc = GetDC(hWndMain);
-    HDC mem = CreateCompatibleDC(dc);
-    HBITMAP old = SelectObject(mem, hDragMask);
-    BitBlt(dc, p.x, p.y, s.cx, s.cy, mem, 0, 0, SRCAND);
-    SelectObject(mem, hDragPiece);
-    BitBlt(dc, p.x, p.y, s.cx, s.cy, mem, 0, 0, SRCINVERT);
-    SelectObject(mem, old);
-    DeleteDC(mem);
-    ReleaseDC(hWndMain, dc);
+    DrawPieceImage(p, hDragPiece, hDragMask, SRCINVERT);
 }
 
 BOOL Intersect(const RECT& r1, const RECT& r2) {
@@ -113,7 +96,7 @@ BOOL Intersect(const RECT& r1, const RECT& r2) {
 // drawn in a work area covering both, which reaches the screen in one copy.
 static void ComposeMove(POINT& p, const RECT& r1, const RECT& r2) {
     const SIZE s = SaveSize();
-    const SIZE piece = ImageSize(hDragPiece);
+    const SIZE piece = BitmapSize(hDragPiece);
     HDC dc = GetDC(hWndMain);
 
     HDC newSave = CreateCompatibleDC(dc);
@@ -147,7 +130,7 @@ static void ComposeMove(POINT& p, const RECT& r1, const RECT& r2) {
     hSaveDC = newSave;
     hOldBmp = newOld;
     LastPoint = p;
-    // Step 7.
+    // Step 7. The work area goes.
     SelectObject(work, workOld);
     DeleteObject(GdiHandle(workBmp));
     DeleteDC(work);
@@ -184,7 +167,6 @@ void DragStart(int square, POINT& point) {
     // an empty square, which has no image).
     if (IsDragging || Board[square].piece == empty) return;
     POINT p{point.x - HALFSQUARE, point.y - HALFSQUARE};
-    StartPoint = GetSquareXY(square);
     DragSquare = square;
     PickImage(square);
     HidePointer();
@@ -192,20 +174,22 @@ void DragStart(int square, POINT& point) {
     ClearSquare(square);
     SaveBackground(p);
     ShowPiece(p);
-    CurPoint = p;
     IsDragging = 1;
 }
 
 void Drag(POINT& p) {
     if (!IsDragging) return;
-    CurPoint = POINT{p.x - HALFSQUARE, p.y - HALFSQUARE};
-    UpdateScreen(CurPoint);
+    POINT place{p.x - HALFSQUARE, p.y - HALFSQUARE};
+    UpdateScreen(place);
 }
 
 void DragEnd(BOOL ValidMove) {
     if (!IsDragging) return;
-    if (!ValidMove)
-        LineDDA(CurPoint.x, CurPoint.y, StartPoint.x, StartPoint.y, RETURNHOME, nullptr);
+    // The walk starts where the image is drawn and ends on its own square.
+    if (!ValidMove) {
+        const POINT home = GetSquareXY(DragSquare);
+        LineDDA(LastPoint.x, LastPoint.y, home.x, home.y, RETURNHOME, nullptr);
+    }
     RestoreBackground();
     ShowPointer();
     ReleaseCapture();

@@ -15,8 +15,6 @@ int16_t SEPERATOR;
 int16_t INFOXSIZE;
 int16_t INFOYSIZE;
 
-static constexpr COLORREF LightGrey = RGB(192, 192, 192);
-
 void ComputeInfoGeometry() {
     LEFTMARGIN = int16_t(CHARSIZE / 2 + 3);
     SEPERATOR = int16_t(LINESIZE / 4);
@@ -213,7 +211,7 @@ void TInfoWindow::DrawSFrame(HDC hDC, const RECT* rect) {
     const int x1 = rect->left, y1 = rect->top, x2 = rect->right, y2 = rect->bottom;
     HBRUSH oldBrush = SelectObject(hDC, StockBrush(LTGRAY_BRUSH));
     PatBlt(hDC, x1, y1, x2 - x1, y2 - y1, PATCOPY);
-    HPEN dark = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
+    HPEN dark = CreatePen(PS_SOLID, 1, DarkGrey);
     HPEN oldPen = SelectObject(hDC, dark);
     const POINT topLeft[3] = {{x1, y2}, {x1, y1}, {x2, y1}};
     Polyline(hDC, topLeft, 3);
