@@ -18,22 +18,24 @@ static constexpr int MATEVALUE = 31872;     // the mate value the move count is 
 static constexpr int RESIGNFROM = -25499;   // resign between these two values; lower is
 static constexpr int RESIGNBELOW = -2176;   // the program seeing itself mated
 
-void EnterMove(MOVETYPE* move) {
+// A move made or taken back in the game, shown and timed: the running clock stops, the
+// move line shows the move with that clock, the board follows and is commented, and the
+// clock of the side then to move starts.
+static void ChangeGame(MOVETYPE* move, void (*change)(MOVETYPE*)) {
     StopChessTime();
     PrintMove(MoveNo, ProgramColor, *move, ChessTime[RunColor].totaltime);
-    MakeMove(move);
+    change(move);
     UpdateBoard();
     PrintComment();
     StartChessTime(ProgramColor);
 }
 
+void EnterMove(MOVETYPE* move) {
+    ChangeGame(move, MakeMove);
+}
+
 void RemoveMove(MOVETYPE* move) {
-    StopChessTime();
-    PrintMove(MoveNo, ProgramColor, *move, ChessTime[RunColor].totaltime);
-    TakeBackMove(move);
-    UpdateBoard();
-    PrintComment();
-    StartChessTime(ProgramColor);
+    ChangeGame(move, TakeBackMove);
 }
 
 void EnterKeyMove() {
