@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/dirlist.h"
+#include "platform/drawing.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
 #include "platform/translate.h"
@@ -95,7 +96,7 @@ BOOL TFileDialog::ChangeDirectory(const std::string& directory, const std::strin
     if (!ListDirectory(directory, pattern.c_str(), &listing)) return FALSE;
     directory_ = directory;
     pattern_ = pattern;
-    SetDlgItemText(this, ID_FPATH, directory_.c_str());
+    ShowDirectory();
     if (!IsSaveDialog()) {
         ListBoxClear(this, ID_FLIST);
         for (const std::string& file : listing.files)
@@ -105,6 +106,23 @@ BOOL TFileDialog::ChangeDirectory(const std::string& directory, const std::strin
     for (const std::string& dir : listing.directories)
         ListBoxAddString(this, ID_DLIST, (dir + "/").c_str());
     return TRUE;
+}
+
+// The directory on one line: a path too long for the field loses its start to "...".
+void TFileDialog::ShowDirectory() {
+    RECT field;
+    if (!GetDlgItemRect(this, ID_FPATH, &field)) return;
+    const int width = field.right - field.left;
+    HDC hdc = GetDC(nullptr);
+    std::string shown = directory_;
+    SIZE extent{};
+    for (size_t cut = 0; cut < directory_.size(); ++cut) {
+        shown = cut ? "..." + directory_.substr(cut) : directory_;
+        GetTextExtentPoint(hdc, shown.c_str(), int(shown.size()), &extent);
+        if (extent.cx <= width) break;
+    }
+    ReleaseDC(nullptr, hdc);
+    SetDlgItemText(this, ID_FPATH, shown.c_str());
 }
 
 void TFileDialog::Command(MSG& msg) {

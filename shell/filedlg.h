@@ -42,6 +42,7 @@ private:
     void DirectoryListNotified(WORD code);
     // Lists `directory` with the pattern; FALSE (nothing changed) when it cannot be read.
     BOOL ChangeDirectory(const std::string& directory, const std::string& pattern);
+    void ShowDirectory();
     BOOL IsSaveDialog() const;
     BOOL ConfirmReplace(const std::string& path);
 

@@ -21,9 +21,11 @@ namespace fs = std::filesystem;
 class FileDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("quendal-filedlg-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // Short enough for the directory field to show whole; one per test and process,
+        // since ctest runs the tests side by side.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        root = fs::temp_directory_path() / ("qfd-" + std::to_string(getpid()) + "-" +
+                                            std::to_string(std::hash<std::string>{}(test) % 1000));
         fs::remove_all(root);
         for (const char* dir : {"games/old", "games/new", "games/.hidden"})
             fs::create_directories(root / dir);
@@ -209,4 +211,20 @@ TEST_F(FileDialogTest, StartsInTheCurrentDirectoryWhenTheLastOneHasGone) {
         EXPECT_EQ(List(d, ID_FLIST), std::vector<std::string>{"c.CHS"});
     });
     fs::current_path(previous);
+}
+
+// A directory too long for its field loses its start, never its end.
+TEST_F(FileDialogTest, ALongDirectoryShowsItsEnd) {
+    const fs::path deep = root / "games" / std::string(60, 'd') / "last";
+    fs::create_directories(deep);
+    SetFileDialogDirectory(deep.string());
+    char path[FILEDLGPATHSIZE] = "*.CHS";
+    Run(FileOpenTemplate, path, [&](HWND d) {
+        const std::string shown = Text(d, ID_FPATH);
+        const std::string full = deep.string();
+        ASSERT_GT(shown.size(), 3u);
+        EXPECT_EQ(shown.substr(0, 3), "...");
+        EXPECT_LT(shown.size(), full.size());
+        EXPECT_EQ(full.substr(full.size() - (shown.size() - 3)), shown.substr(3));
+    });
 }
