@@ -1,0 +1,207 @@
+// Arrange mode in the real window: entering and leaving it, clicks on the board and on
+// the edit bar, the checks of "&Done", "C&ancel", the side to move, and playing on from a
+// position that was set up.
+#include "commandwindow.h"
+#include "display/edit.h"
+#include "display/layout.h"
+#include "engine/movgen.h"
+#include "game/book.h"
+
+class ArrangeTest : public CommandTest {
+protected:
+    // A click on a palette cell of the edit bar, through the window system.
+    void Select(int cell) {
+        POINT p = PaletteCellXY(cell);
+        SimulateMouse(window->TEditBar, WM_LBUTTONDOWN, p.x + 18, p.y + 18, MK_LBUTTON);
+        SimulateMouse(window->TEditBar, WM_LBUTTONUP, p.x + 18, p.y + 18);
+        Pump();
+    }
+    // Puts the piece of `cell` on each square (empty ones).
+    void Put(int cell, std::initializer_list<const char*> squares) {
+        Select(cell);
+        for (const char* square : squares) {
+            Click(Sq(square));
+            Pump();
+        }
+    }
+    bool InArrangeMode() const {
+        return window->EditingBoard && Editing && IsWindowVisible(window->TEditBar) &&
+               !IsWindowVisible(window->TInfo) && window->SaveBoard;
+    }
+    bool InNormalMode() const {
+        return !window->EditingBoard && !Editing && !IsWindowVisible(window->TEditBar) &&
+               IsWindowVisible(window->TInfo) && !window->SaveBoard;
+    }
+    // The edit bar's picture.
+    std::vector<COLORREF> Palette() {
+        std::vector<COLORREF> pixels;
+        const POINT origin = InfoPanelOrigin();
+        for (int y = 0; y < EDITBARHEIGHT; y += 2)
+            for (int x = 0; x < EDITBARWIDTH; x += 2)
+                pixels.push_back(GetScreenPixel(hwnd, origin.x + x, origin.y + y));
+        return pixels;
+    }
+};
+
+enum Cell { WK = 0, WQ, WR, WB, WN, WP, BK, BQ, BR, BB, BN, BP };
+
+TEST_F(ArrangeTest, DoneWithoutAClickReturnsTheGameUnchanged) {
+    UserMove("e2", "e4");
+    const std::string before = Pieces(Board);
+    const int16_t moveNo = MoveNo;
+    ASSERT_TRUE(Choose(IDM_MOVEPIECES));
+    EXPECT_TRUE(InArrangeMode());
+    EXPECT_TRUE(MenuShows(EM_DONE));
+    EXPECT_FALSE(MenuShows(IDM_PASS));
+    EXPECT_TRUE(Checked(IDM_WHITETURN));
+    EXPECT_FALSE(Checked(IDM_BLACKTURN));
+    ASSERT_TRUE(Choose(EM_DONE));
+    EXPECT_TRUE(InNormalMode());
+    EXPECT_TRUE(MenuShows(IDM_PASS));
+    EXPECT_EQ(Pieces(Board), before);
+    EXPECT_EQ(MoveNo, moveNo);
+    EXPECT_TRUE(Enabled(IDM_UNDO)); // the record is still there
+    EXPECT_TRUE(errors.empty());
+}
+
+// Positions "&Done" refuses; the user stays in arrange mode with the position as set up.
+TEST_F(ArrangeTest, DoneRefusesImpossiblePositions) {
+    struct Case {
+        const char* what;
+        bool clear;
+        std::vector<std::pair<int, const char*>> pieces;
+        const char* error;
+    } cases[] = {
+        {"no kings", true, {}, "Wrong number of pieces"},
+        {"two white kings", false, {{WK, "e4"}}, "Wrong number of pieces"},
+        {"two black kings", false, {{BK, "e5"}}, "Wrong number of pieces"},
+        {"seventeen white", false, {{WP, "e4"}}, "Wrong number of pieces"},
+        {"black king missing", true, {{WK, "e1"}}, "Wrong number of pieces"},
+        {"black king in check, White to move",
+         true,
+         {{WK, "e1"}, {BK, "e8"}, {WR, "e2"}},
+         "Illegal King position"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Choose(CM_NEWGAME));
+        ASSERT_TRUE(Choose(IDM_MOVEPIECES));
+        if (c.clear) {
+            ASSERT_TRUE(Choose(EM_CLEAR));
+        }
+        for (const auto& [cell, square] : c.pieces) Put(cell, {square});
+        const std::string setUp = Pieces(Board);
+        errors.clear();
+        ASSERT_TRUE(Choose(EM_DONE)) << c.what;
+        EXPECT_EQ(errors, std::vector<std::string>{c.error}) << c.what;
+        EXPECT_TRUE(InArrangeMode()) << c.what;
+        EXPECT_EQ(Pieces(Board), setUp) << c.what;
+        ASSERT_TRUE(Choose(EM_CANCEL));
+    }
+}
+
+// A click takes a piece off its square, a second one puts the selected piece there.
+TEST_F(ArrangeTest, ClicksToggleSquares) {
+    ASSERT_TRUE(Choose(IDM_MOVEPIECES));
+    Select(BN);
+    EXPECT_EQ(window->TEditBar->SelectedItem, BN);
+    Click(Sq("e2"));
+    Pump();
+    EXPECT_EQ(Board[Sq("e2")].piece, empty);
+    EXPECT_FALSE(ShowsPiece("e2"));
+    Click(Sq("e2"));
+    Pump();
+    EXPECT_EQ(Board[Sq("e2")].piece, knight);
+    EXPECT_EQ(Board[Sq("e2")].color, black);
+    EXPECT_TRUE(ShowsPiece("e2"));
+    // Off the board: nothing.
+    const std::string before = Pieces(Board);
+    SimulateMouse(hwnd, WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
+    Pump();
+    EXPECT_EQ(Pieces(Board), before);
+}
+
+// Selecting a cell redraws the old one plain and the new one as a negative, exactly as a
+// full repaint shows them; the selected cell again changes nothing.
+TEST_F(ArrangeTest, PaletteSelectionIsDrawnInPlace) {
+    ASSERT_TRUE(Choose(IDM_MOVEPIECES));
+    const auto first = Palette();
+    Select(WK);
+    EXPECT_EQ(window->TEditBar->SelectedItem, WK);
+    EXPECT_EQ(Palette(), first);
+    Select(BQ);
+    EXPECT_EQ(window->TEditBar->SelectedItem, BQ);
+    const auto selected = Palette();
+    EXPECT_NE(selected, first);
+    InvalidateRect(window->TEditBar, nullptr, TRUE);
+    UpdateWindow(window->TEditBar);
+    EXPECT_EQ(Palette(), selected);
+    // Beside the cells: nothing.
+    SimulateMouse(window->TEditBar, WM_LBUTTONUP, 1, EDITBARHEIGHT - 1);
+    Pump();
+    EXPECT_EQ(window->TEditBar->SelectedItem, BQ);
+    // The selection stays for the next use of the mode.
+    ASSERT_TRUE(Choose(EM_DONE));
+    ASSERT_TRUE(Choose(IDM_MOVEPIECES));
+    EXPECT_EQ(window->TEditBar->SelectedItem, BQ);
+}
+
+TEST_F(ArrangeTest, CancelAfterClearRestoresEveryPiece) {
+    UserMove("e2", "e4");
+    const std::string before = Pieces(Board);
+    ASSERT_TRUE(Choose(IDM_MOVEPIECES));
+    ASSERT_TRUE(Choose(EM_CLEAR));
+    EXPECT_EQ(Pieces(Board), std::string(64, '.'));
+    ASSERT_TRUE(Choose(EM_CANCEL));
+    EXPECT_TRUE(InNormalMode());
+    EXPECT_EQ(Pieces(Board), before);
+    EXPECT_TRUE(ShowsPiece("e4"));
+    EXPECT_TRUE(ShowsPiece("a1"));
+    EXPECT_TRUE(errors.empty());
+}
+
+// The side to move changes at once, and Cancel keeps the choice.
+TEST_F(ArrangeTest, TurnChoiceTakesEffectAtOnce) {
+    ASSERT_TRUE(Choose(IDM_MOVEPIECES));
+    ASSERT_TRUE(Choose(IDM_BLACKTURN));
+    EXPECT_TRUE(Checked(IDM_BLACKTURN));
+    EXPECT_FALSE(Checked(IDM_WHITETURN));
+    EXPECT_EQ(Player, black);
+    EXPECT_EQ(Opponent, white);
+    EXPECT_EQ(window->CurPlayer, black);
+    EXPECT_EQ(ComputerColor, white);
+    ASSERT_TRUE(Choose(EM_CANCEL));
+    EXPECT_EQ(Player, black);
+    // Entering again shows the side the user plays.
+    ASSERT_TRUE(Choose(IDM_MOVEPIECES));
+    EXPECT_TRUE(Checked(IDM_BLACKTURN));
+    EXPECT_FALSE(Checked(IDM_WHITETURN));
+}
+
+// A set-up position starts a new record: nothing to undo, no book, and the game goes on
+// from it with the side chosen.
+TEST_F(ArrangeTest, SetUpPositionIsPlayedFromWithoutTheBook) {
+    ResetOpening(FindLibraryFile());
+    ASSERT_GT(Openings[0], 0);
+    ASSERT_TRUE(Choose(CM_NEWGAME));
+    UserMove("e2", "e4");
+    ASSERT_EQ(InLibrary, 1); // the book answered
+    ASSERT_TRUE(Enabled(IDM_UNDO));
+    const std::string before = Pieces(Board);
+    // The same position again, but set up: e4's pawn off and on.
+    ASSERT_TRUE(Choose(IDM_MOVEPIECES));
+    Click(Sq("e4"));
+    Put(WP, {"e4"});
+    ASSERT_EQ(Pieces(Board), before);
+    ASSERT_TRUE(Choose(EM_DONE));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(InNormalMode());
+    EXPECT_EQ(UseLib, 0);
+    EXPECT_FALSE(Enabled(IDM_UNDO));
+    EXPECT_FALSE(Enabled(IDM_REDO));
+    UserMove("d2", "d4");
+    EXPECT_EQ(Board[Sq("d4")].piece, pawn);
+    EXPECT_EQ(InLibrary, 0);
+    EXPECT_GT(MaxDepth, 0); // the reply was searched
+    EXPECT_EQ(Board[MovTab[-1].new1].color, black);
+    EXPECT_EQ(Player, white);
+}
