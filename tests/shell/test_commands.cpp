@@ -279,7 +279,9 @@ TEST_F(CommandTest, UndoAndRedoFollowTheRecord) {
     // A new move: the two taken back are gone, redo does nothing.
     UserMove("d2", "d4");
     const std::string after = Pieces(Board);
-    if (Enabled(IDM_REDO)) ASSERT_TRUE(Choose(IDM_REDO));
+    if (Enabled(IDM_REDO)) {
+        ASSERT_TRUE(Choose(IDM_REDO));
+    }
     EXPECT_EQ(Pieces(Board), after);
     EXPECT_EQ(MoveNo, 2);
     EXPECT_FALSE(Enabled(IDM_REDO));

@@ -18,8 +18,13 @@ protected:
     }
     // The text with its line breaks as blanks.
     static std::string OneLine(std::string text) {
-        for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, " ");
-        return text;
+        std::string line;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const bool lineBreak = text.compare(i, 2, "\r\n") == 0;
+            line += lineBreak ? ' ' : text[i];
+            i += lineBreak;
+        }
+        return line;
     }
     static std::string Selected(HWND help) {
         char text[32];

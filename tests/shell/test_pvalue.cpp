@@ -195,7 +195,9 @@ TEST_F(PieceValueTest, LeavingAChangedFieldForDefaultOrCancelChecksNothing) {
             queen = Text(d, ID_QUEENEDIT);
         });
         EXPECT_TRUE(errors.empty()) << button;
-        if (button == ID_DEFAULT) EXPECT_EQ(queen, "150");
+        if (button == ID_DEFAULT) {
+            EXPECT_EQ(queen, "150");
+        }
         EXPECT_EQ(Stored(), Initial()) << button;
     }
 }

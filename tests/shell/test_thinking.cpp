@@ -119,8 +119,9 @@ TEST_F(ThinkingTest, WrongPredictionIsTakenBackAndTheUsersMoveAnswered) {
     EXPECT_TRUE(ShowsPiece(played.second));
     EXPECT_FALSE(ShowsPiece(played.first));
     EXPECT_EQ(Board[LastMove().new1].color, black);
-    if (Board[predicted.old].piece != empty)
+    if (Board[predicted.old].piece != empty) {
         EXPECT_TRUE(ShowsPiece(Coord(predicted).substr(0, 2).c_str()));
+    }
 }
 
 TEST_F(ThinkingTest, CommandWhilePonderingEndsItAndRunsAfterwards) {
