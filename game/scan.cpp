@@ -91,7 +91,14 @@ static bool OwnMoveMessage(const MSG& msg) {
     return false;
 }
 
+// The search polls after every move it tries, some ten million times a second; looking
+// at the queue on every SCANINTERVAL-th call keeps the poll's share of the search small
+// and still answers a click within microseconds of the next look.
+static constexpr unsigned SCANINTERVAL = 8;
+static unsigned scanCount = 0;
+
 void MessageScan() {
+    if (++scanCount % SCANINTERVAL != 0) return;
     MSG msg;
     if (!PeekMessage(&msg, hWndMain, 0, 0, PM_REMOVE)) return;
 
