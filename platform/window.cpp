@@ -70,6 +70,8 @@ BOOL Window::Create() {
         native_->frame = native_->client;
         native_->client->setFocusPolicy(Qt::NoFocus); // keys stay with the top-level window
         native_->client->setGeometry(Attr.X, Attr.Y, clientW, clientH);
+        // Qt shows a child with its parent unless it was hidden explicitly.
+        if (!(Attr.Style & WS_VISIBLE)) native_->client->hide();
     } else {
         QWidget* owner = parent_ ? parent_->native_->frame : nullptr;
         auto* frame = new FrameWidget(this, owner, TopLevelFlags(Attr.Style));

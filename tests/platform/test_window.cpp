@@ -121,4 +121,20 @@ TEST_F(WindowTest, ChildrenStandAtTheirClientPositionsAndTakeTheirOwnClicks) {
     EXPECT_FALSE(IsWindow(child)) << "children go with their parent";
 }
 
+// A child made without WS_VISIBLE (the edit bar over the panel) stays hidden when its
+// parent is shown, until it is shown itself.
+TEST_F(WindowTest, AChildWithoutTheVisibleStyleStaysHiddenWithItsParent) {
+    RecordingWindow top(nullptr, "Top", 400, 10, 120, 80);
+    auto* shown = new RecordingWindow(&top, "Shown", 0, 0, 20, 20);
+    auto* hidden = new RecordingWindow(&top, "Hidden", 30, 0, 20, 20);
+    hidden->Attr.Style = WS_CHILD;
+    ASSERT_TRUE(top.Create());
+    ShowWindow(&top, SW_SHOW);
+    EXPECT_TRUE(IsWindowVisible(shown));
+    EXPECT_FALSE(IsWindowVisible(hidden));
+    ShowWindow(hidden, SW_SHOW);
+    EXPECT_TRUE(IsWindowVisible(hidden));
+    top.Destroy();
+}
+
 } // namespace
