@@ -470,8 +470,16 @@ void SelectDlgItemText(HWND parent, int id, int start, int end) {
     line->setSelection(start, end - start);
 }
 
+static LRESULT DlgItemSelection(HWND parent, int id) {
+    auto* line = ControlAs<QLineEdit>(parent, id);
+    if (!line) return 0;
+    if (!line->hasSelectedText()) return MAKELONG(line->cursorPosition(), line->cursorPosition());
+    return MAKELONG(line->selectionStart(), line->selectionEnd());
+}
+
 LRESULT SendDlgItemMessage(HWND parent, int id, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case EM_GETSEL: return DlgItemSelection(parent, id);
         case EM_SETSEL: SelectDlgItemText(parent, id, int(wParam), int(lParam)); return 0;
         case EM_GETMODIFY: return GetDlgItemModified(parent, id);
         case EM_SETMODIFY: SetDlgItemModified(parent, id, wParam != 0); return 0;

@@ -96,6 +96,7 @@ void SelectDlgItemText(HWND parent, int id, int start, int end);
 
 // Edit-box messages for SendDlgItemMessage (the names the old code used).
 enum : UINT {
+    EM_GETSEL = 0x00B0,    // answers MAKELONG(start, end) of the selection (the caret twice)
     EM_SETSEL = 0x00B1,    // wParam start, lParam end
     EM_GETMODIFY = 0x00B8, // answers the modified flag
     EM_SETMODIFY = 0x00B9, // wParam the new flag

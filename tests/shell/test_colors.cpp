@@ -150,14 +150,17 @@ TEST_F(ColorsTest, AValueTypedAndLeftMovesItsBarAndRepaintsOnlyItsSample) {
 TEST_F(ColorsTest, AnOutOfRangeValueIsReportedWhenLeftAndGetsTheFocusBack) {
     int focus = 0;
     std::string text;
+    LRESULT selection = 0;
     int result = Run(*dialog, [&](HWND d) {
         TypeAndTab(d, ID_WGREENEDIT, "300");
         focus = GetDlgItemFocus(d);
         text = Text(d, ID_WGREENEDIT);
+        selection = SendDlgItemMessage(d, ID_WGREENEDIT, EM_GETSEL, 0, 0);
     });
     ASSERT_EQ(errors, (std::vector<std::string>{"Please enter a valid number between 0 and 255."}));
     EXPECT_EQ(focus, ID_WGREENEDIT);
     EXPECT_EQ(text, "300");
+    EXPECT_EQ(selection, MAKELONG(0, 3)); // the whole text, ready to be typed over
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(White(), (std::array<BYTE, 3>{10, 250, 255}));
 }
@@ -312,16 +315,19 @@ protected:
 TEST_F(ColoursCommandTest, AfterTheErrorBoxTheDialogHasTheFocusInTheBadField) {
     int focus = 0;
     bool active = false;
+    LRESULT selection = 0;
     user = [&](HWND d) {
         TypeAndTab(d, ID_WBLUEEDIT, "300"); // the program's own error dialog comes up
         focus = GetDlgItemFocus(d);
         active = GetActiveWindow() == d;
+        selection = SendDlgItemMessage(d, ID_WBLUEEDIT, EM_GETSEL, 0, 0);
         ClickDlgItem(d, IDCANCEL);
     };
     ASSERT_TRUE(ChooseMenuItem(hwnd, IDM_COLORS));
     Pump();
     EXPECT_EQ(errors, (std::vector<std::string>{"Please enter a valid number between 0 and 255."}));
     EXPECT_EQ(focus, ID_WBLUEEDIT);
+    EXPECT_EQ(selection, MAKELONG(0, 3));
     EXPECT_TRUE(active);
     EXPECT_EQ(dialogs, (std::vector<std::string>{"COLORSDIALOG", "24345"}));
 }

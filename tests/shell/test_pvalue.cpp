@@ -163,13 +163,16 @@ TEST_F(PieceValueTest, OkAcceptsOnlyNumbersFrom0To255) {
 
 TEST_F(PieceValueTest, AFieldLeftWithABadValueIsReportedAndGetsTheFocusBack) {
     int focus = 0, position = -1;
+    LRESULT selection = 0;
     Run(*dialog, [&](HWND d) {
         TypeAndTab(d, ID_BISHOPEDIT, "256");
         focus = GetDlgItemFocus(d);
         position = GetDlgItemScrollPos(d, ID_BISHOPBAR);
+        selection = SendDlgItemMessage(d, ID_BISHOPEDIT, EM_GETSEL, 0, 0);
     });
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(focus, ID_BISHOPEDIT);
+    EXPECT_EQ(selection, MAKELONG(0, 3)); // the whole text, ready to be typed over
     EXPECT_EQ(position, 48);
 }
 
@@ -242,16 +245,19 @@ protected:
 TEST_F(PieceValueCommandTest, AfterTheErrorBoxTheDialogHasTheFocusInTheBadField) {
     int focus = 0;
     bool active = false;
+    LRESULT selection = 0;
     user = [&](HWND d) {
         TypeAndTab(d, ID_PAWNEDIT, "-1"); // the program's own error dialog comes up
         focus = GetDlgItemFocus(d);
         active = GetActiveWindow() == d;
+        selection = SendDlgItemMessage(d, ID_PAWNEDIT, EM_GETSEL, 0, 0);
         ClickDlgItem(d, IDCANCEL);
     };
     ASSERT_TRUE(ChooseMenuItem(hwnd, IDM_PIECEVALUES));
     Pump();
     EXPECT_EQ(errors, (std::vector<std::string>{"Please enter a valid number between 0 and 255."}));
     EXPECT_EQ(focus, ID_PAWNEDIT);
+    EXPECT_EQ(selection, MAKELONG(0, 2));
     EXPECT_TRUE(active);
     EXPECT_EQ(PieceValue[pawn], 256);
 }
