@@ -150,3 +150,43 @@ int16_t IllegalMove(const MOVETYPE& move) {
     QDL_ASSERT_CONSISTENT();
     return illegal;
 }
+
+// The first square from s along dir that is occupied or off the board.
+static inline int NextOccupied(int s, int dir) {
+    do s += dir;
+    while (OnBoard(s) && Board[s].piece == empty);
+    return s;
+}
+
+// A piece of kind p slides along direction number d (0-3 orthogonal, 4-7 diagonal).
+static inline bool SlidesAlong(PIECETYPE p, int d) {
+    return p == queen || p == (d < 4 ? rook : bishop);
+}
+
+void PrepareLegality(LEGALITYTYPE& legal) {
+    int k = PieceTab[Player][0].isquare;
+    legal.kingsquare = SQUARETYPE(k);
+    legal.incheck = Attacks(Opponent, legal.kingsquare);
+    legal.pinnedcount = 0;
+    for (int d = 0; d < 8; d++) {
+        int s = NextOccupied(k, DirTab[d]);
+        if (!OnBoard(s) || Board[s].color != Player) continue;
+        int t = NextOccupied(s, DirTab[d]);
+        if (OnBoard(t) && Board[t].color == Opponent && SlidesAlong(Board[t].piece, d))
+            legal.pinned[legal.pinnedcount++] = SQUARETYPE(s);
+    }
+}
+
+// Moving such a piece only blocks lines or removes an enemy piece; the one line it can
+// open runs through its own square, and only a pinned piece stands on such a line.
+static inline bool CannotUncoverKing(const LEGALITYTYPE& legal, const MOVETYPE& move) {
+    if (legal.incheck || move.movpiece == king) return false;
+    if (move.spe && move.movpiece == pawn) return false;
+    for (int i = 0; i < legal.pinnedcount; i++)
+        if (legal.pinned[i] == move.old) return false;
+    return true;
+}
+
+int16_t IllegalIn(const LEGALITYTYPE& legal, const MOVETYPE& move) {
+    return CannotUncoverKing(legal, move) ? 0 : IllegalMove(move);
+}

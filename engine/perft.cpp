@@ -15,20 +15,21 @@ uint64_t Perft(int depth) {
     // While generating, MovTab[Depth - 1] is the last move played.
     Depth++;
     int n = ListMoves(list);
+    LEGALITYTYPE legal;
+    PrepareLegality(legal);
     uint64_t total = 0;
     for (int i = 1; i <= n; i++) {
         const MOVETYPE& m = list[i];
+        if (IllegalIn(legal, m)) continue;
         if (depth == 1) {
-            total += !IllegalMove(m);
+            total++;
             continue;
         }
         MovTab[Depth] = m;
         Perform(m, 0);
-        if (!Attacks(Opponent, PieceTab[Player][0].isquare)) {
-            SwapSides();
-            total += Perft(depth - 1);
-            SwapSides();
-        }
+        SwapSides();
+        total += Perft(depth - 1);
+        SwapSides();
         Perform(m, 1);
     }
     Depth--;

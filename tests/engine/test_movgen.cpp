@@ -209,6 +209,40 @@ TEST(KillMovGen, PossibleOnlyWhenThePositionAllowsIt) {
     Depth = -1;
 }
 
+TEST(Legality, PreparedTestAgreesWithMakingTheMove) {
+    struct Case {
+        const char* fen;
+        int illegal; // moves of the list that leave the king attacked
+    } cases[] = {
+        {"4k3/4r3/8/8/8/8/4N3/4K3 w - -", 6},   // a knight pinned on the file
+        {"4k3/4r3/8/8/8/8/4Q3/4K3 w - -", 16},  // a pinned queen keeps to the file
+        {"4k3/8/8/8/8/2b5/3P4/4K3 w - -", 2},   // a pinned pawn takes its pinner
+        {"b1n1k3/1P6/8/8/4K3/8/8/8 w - -", 8},  // promotions off and along a pin
+        {"4k3/4r3/8/8/4B3/8/4N3/4K3 w - -", 0}, // two pieces on the line: neither pinned
+        {"4k3/4r3/4n3/8/8/8/4N3/4K3 w - -", 0}, // an enemy piece in between
+        {"4k3/8/8/8/8/2r5/3N4/4K3 w - -", 0},   // a rook on a diagonal pins nothing
+        {"4k3/8/8/8/1b6/8/8/R3K2N w Q -", 13},  // in check, nothing can block
+        {"8/8/8/KPp4r/8/8/8/4k3 w - c6", 2},    // en passant would open the rank
+        {"4k3/8/8/8/8/8/8/r3K3 w - -", 2},      // the king cannot step along the check
+    };
+    for (const Case& c : cases) {
+        LoadFen(c.fen);
+        Depth++;
+        MOVETYPE list[MAXMOVES + 1];
+        int n = ListMoves(list);
+        LEGALITYTYPE legal;
+        PrepareLegality(legal);
+        int illegal = 0;
+        for (int i = 1; i <= n; i++) {
+            EXPECT_EQ(IllegalIn(legal, list[i]), IllegalMove(list[i]))
+                << c.fen << " " << Coord(list[i]);
+            illegal += IllegalMove(list[i]);
+        }
+        EXPECT_EQ(illegal, c.illegal) << c.fen;
+        Depth--;
+    }
+}
+
 struct PerftCase {
     std::string name, fen;
     std::vector<uint64_t> counts;
