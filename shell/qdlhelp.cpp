@@ -58,8 +58,8 @@ static const HelpEntry HelpTexts[] = {
              "again the move that the last Undo took\r\n"
              "back, so you can see it once more. It\r\n"
              "works until you play a new move of\r\n"
-             "your own; then the moves taken back\r\n"
-             "are gone."},
+             "your own or ask for a Hint; then the\r\n"
+             "moves taken back are gone."},
     {"Level", "The Level menu sets how the computer\r\n"
               "plays, from Easy (quick moves, your\r\n"
               "threatened pieces framed) through Time\r\n"
@@ -199,9 +199,10 @@ static const HelpEntry HelpTexts[] = {
     {"Show Best Line", "Show BestLine (Display menu) switches\r\n"
                        "on and off the line of moves the\r\n"
                        "computer expects, shown in the panel\r\n"
-                       "with its value while it thinks. It is\r\n"
-                       "on at first; the check mark shows when\r\n"
-                       "it is on."},
+                       "with its value while it thinks; when\r\n"
+                       "it is off, neither is shown. It is on\r\n"
+                       "at first; the check mark shows when it\r\n"
+                       "is on."},
     {"General", "You play White against the computer\r\n"
                 "(Pass lets you change sides). To move,\r\n"
                 "click one of your pieces: it follows\r\n"
@@ -223,12 +224,14 @@ static const HelpEntry HelpTexts[] = {
     {"Easy", "Easy (Level menu) is the level for\r\n"
              "beginners and the first one chosen:\r\n"
              "the computer takes about 5 seconds a\r\n"
-             "move and frames each of your pieces it\r\n"
-             "attacks (red when the piece is not\r\n"
-             "defended). For a very easy game choose\r\n"
-             "Play Search and enter 1: the computer\r\n"
-             "then looks only one ply ahead, but the\r\n"
-             "frames are not shown at that level."},
+             "move and does not think while you do.\r\n"
+             "It frames each of your pieces that it\r\n"
+             "attacks: black when you defend it, red\r\n"
+             "when you do not. For a very easy game\r\n"
+             "choose Play Search and enter 1: the\r\n"
+             "computer then looks only one ply\r\n"
+             "ahead, but the frames are not shown at\r\n"
+             "that level."},
 };
 
 const char* HelpText(const char* topic) {
