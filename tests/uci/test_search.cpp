@@ -1,5 +1,7 @@
 // The search through the protocol: legal answers, mates, the time limits on the test
 // clock (time there is work done), and commands that arrive while the engine thinks.
+#include <algorithm>
+
 #include "tests/uci/uciprocess.h"
 
 static const char* const LegalMate2 =
@@ -90,6 +92,58 @@ TEST(UciSearch, MateScoresAndTheMateSearch) {
     }
 }
 
+// Scores are centipawns from the side to move: a queen up is some nine pawns, and the same
+// position with the other side to move has the sign turned.
+TEST(UciSearch, ScoresAreCentipawnsForTheSideToMove) {
+    struct Case {
+        const char* position;
+        int low, high;
+    } cases[] = {
+        {"6k1/8/8/8/8/8/1Q6/K7 w - - 0 1", 600, 1500},
+        {"6k1/8/8/8/8/8/1Q6/K7 b - - 0 1", -1500, -600},
+        {"1q4k1/8/8/8/8/8/8/K7 w - - 0 1", -1500, -600},
+    };
+    UciProcess engine;
+    for (const Case& c : cases) {
+        engine.Send(std::string("position fen ") + c.position);
+        engine.Send("go depth 3");
+        Answer a = ReadAnswer(engine);
+        ASSERT_EQ(WordAfter(a.lastinfo, "score"), "cp") << c.position << ": " << a.lastinfo;
+        int64_t cp = InfoNumber(a.lastinfo, "cp");
+        EXPECT_GE(cp, c.low) << c.position << ": " << a.lastinfo;
+        EXPECT_LE(cp, c.high) << c.position << ": " << a.lastinfo;
+    }
+}
+
+// The moves of position reach the search as the game: a reply that would repeat a position
+// for the third time is a draw, and a long run of reversible moves (the fifty-move rule
+// coming near) pulls a won position's score towards a draw. From the FEN alone the queen
+// goes to b7, where Kf8 would now be the third repetition.
+TEST(UciSearch, TheSearchSeesTheGameBeforeThePosition) {
+    const std::string position = "position fen 6k1/8/8/8/8/8/1Q6/K7 w - - 0 1 moves";
+    std::string twice, twenty, ninetysix;
+    for (int i = 0; i < 2; i++) twice += " b2b7 g8f8 b7b2 f8g8";
+    for (const char* there : {"c2", "d2", "e2", "d2", "c2"})
+        twenty += std::string(" b2") + there + " g8f8 " + there + "b2 f8g8";
+    for (int i = 0; i < 24; i++) ninetysix += " b2c2 g8f8 c2b2 f8g8";
+    UciProcess engine;
+    auto search = [&](const std::string& moves) {
+        engine.Send(position + moves);
+        engine.Send("go depth 3");
+        Answer a = ReadAnswer(engine);
+        EXPECT_EQ(WordAfter(a.lastinfo, "score"), "cp") << a.lastinfo;
+        return std::make_pair(a.best, InfoNumber(a.lastinfo, "cp"));
+    };
+    auto [fresh, score] = search("");
+    ASSERT_EQ(fresh, "b2b7") << engine.Transcript();
+    ASSERT_GT(score, 600);
+    EXPECT_NE(search(twice).first, "b2b7") << engine.Transcript();
+    int64_t near20 = search(twenty).second, near50 = search(ninetysix).second;
+    EXPECT_LT(near20, score * 9 / 10) << engine.Transcript();
+    EXPECT_GT(near20, score / 2) << engine.Transcript();
+    EXPECT_LT(near50, score / 2) << engine.Transcript();
+}
+
 TEST(UciSearch, MateSearchWithoutAMateStillAnswers) {
     UciProcess engine;
     engine.Send(std::string("position fen ") + LegalMate2);
@@ -138,7 +192,12 @@ TEST(UciSearch, InfoLinesCarryTheirFields) {
         EXPECT_FALSE(WordAfter(line, "pv").empty()) << line;
     }
     EXPECT_GE(infos, 4); // at least one per iteration
-    EXPECT_EQ(WordAfter(a.lastinfo, "pv"), a.best);
+    // bestmove and ponder are the first two moves of the last line.
+    std::vector<std::string> w = Words(a.lastinfo);
+    auto pv = std::find(w.begin(), w.end(), "pv");
+    ASSERT_GE(w.end() - pv, 3) << a.lastinfo;
+    EXPECT_EQ(pv[1], a.best);
+    EXPECT_EQ(pv[2], a.ponder) << a.lines.back();
 }
 
 // Test clock: every node takes 100 microseconds. movetime is kept to the hundredth.
@@ -170,31 +229,40 @@ TEST(UciSearch, MovetimeShorterThanTheFirstIterationAnswersAfterIt) {
 }
 
 // A game clock is never overrun, also when it is nearly gone (the first iteration is then
-// cut short), and a long clock is not spent on one move. Test clock: 100 us a node.
+// cut short), and a long clock is not spent on one move; the clock that counts is that of
+// the side to move. Test clock: 100 us a node.
 TEST(UciSearch, GameClockIsNeverOverrun) {
+    static const char* const white =
+        "position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+    static const char* const black =
+        "position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R b KQkq - 0 1";
     struct Case {
+        const char* position;
         const char* go;
-        int64_t most; // ms the move may take on the test clock
+        int64_t most;      // ms the move may take on the test clock
+        int64_t least = 0; // and at least takes: its own clock is not the other's
     } cases[] = {
-        {"go wtime 60000 btime 60000", 60000 / 10},
-        {"go wtime 60000 btime 60000 movestogo 1", 59950},
-        {"go wtime 5000 btime 5000 winc 1000 binc 1000", 5000},
-        {"go wtime 300 btime 60000", 300},
-        {"go wtime 40 btime 60000", 40},
-        {"go wtime 0 btime 60000", 10},
-        {"go wtime -20 btime 60000", 10},
-        {"go wtime 60000 btime 60000 movetime 500", 500},
+        {white, "go wtime 60000 btime 60000", 60000 / 10},
+        {white, "go wtime 60000 btime 60000 movestogo 1", 59950},
+        {white, "go wtime 5000 btime 5000 winc 1000 binc 1000", 5000},
+        {white, "go wtime 300 btime 60000", 300},
+        {white, "go wtime 40 btime 60000", 40},
+        {white, "go wtime 0 btime 60000", 10},
+        {white, "go wtime -20 btime 60000", 10},
+        {white, "go wtime 60000 btime 60000 movetime 500", 500},
+        {black, "go wtime 60000 btime 300", 300},
+        {black, "go wtime 60000 btime 40 winc 0 binc 0", 40},
+        {black, "go wtime 100 btime 60000 movestogo 30", 60000 / 10, 500},
     };
     UciProcess engine(100);
-    const char* position =
-        "position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
-    engine.Send(position);
-    std::set<std::string> legal = LegalMoves(engine);
     for (const Case& c : cases) {
+        engine.Send(c.position);
+        std::set<std::string> legal = LegalMoves(engine);
         engine.Send(c.go);
         Answer a = ReadAnswer(engine);
         EXPECT_TRUE(legal.count(a.best)) << c.go << "\n" << engine.Transcript();
         EXPECT_LE(InfoNumber(a.lastinfo, "time"), c.most) << c.go << ": " << a.lastinfo;
+        EXPECT_GE(InfoNumber(a.lastinfo, "time"), c.least) << c.go << ": " << a.lastinfo;
     }
 }
 
@@ -211,9 +279,14 @@ TEST(UciSearch, StopEndsAnInfiniteSearchWithALegalMove) {
         engine.Send(std::string("position ") + c.position);
         std::set<std::string> legal = LegalMoves(engine);
         engine.Send("go infinite");
-        // It is still thinking: isready is answered meanwhile, and no bestmove comes.
-        for (const std::string& line : engine.Ask(""))
+        // It is still thinking: a garbage line is explained, isready is answered, and no
+        // bestmove comes.
+        std::vector<std::string> said = engine.Ask("xyzzy");
+        for (const std::string& line : said)
             EXPECT_NE(line.rfind("bestmove", 0), 0u) << c.position << ": " << line;
+        EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const std::string& line) {
+            return line.rfind("info string ", 0) == 0 && line.find("xyzzy") != std::string::npos;
+        })) << engine.Transcript();
         engine.Send("stop");
         Answer a = ReadAnswer(engine);
         EXPECT_TRUE(legal.count(a.best)) << c.position << "\n" << engine.Transcript();
