@@ -70,6 +70,12 @@ static void EnableItem(HMENU menu, unsigned id, bool enable) {
     EnableMenuItem(menu, id, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
 }
 
+// A move entered after some undos drops the moves that were taken back: "&Redo" is
+// enabled only when it can act.
+void GreyRedoWhenNothingLeft(TQdlWindow* window) {
+    if (Depth >= -1) EnableItem(window->hMenu, IDM_REDO, false);
+}
+
 static void CheckItem(HMENU menu, unsigned id, bool check) {
     CheckMenuItem(menu, id, MF_BYCOMMAND | (check ? MF_CHECKED : MF_UNCHECKED));
 }
@@ -208,6 +214,7 @@ void TQdlWindow::IDMMateSearch(MSG&) {
     CurPlayer = Opponent;
     ComputerColor = Player;
     ComputersTurn();
+    GreyRedoWhenNothingLeft(this);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -224,6 +231,7 @@ void TQdlWindow::IDMDemo(MSG&) {
     }
     AutoPlay = 1;
     ComputersTurn();
+    GreyRedoWhenNothingLeft(this);
     if (easy) {
         Level = easygame;
         UpdateBoard();
@@ -260,15 +268,14 @@ void TQdlWindow::IDMPass(MSG&) {
     CurPlayer = Opponent;
     ComputerColor = Player;
     ComputersTurn();
+    GreyRedoWhenNothingLeft(this);
 }
 
-// Finding the hint aligns the record on the current move, which drops the moves that
-// were taken back: "&Redo" goes grey with them.
+// Finding the hint aligns the record on the current move, as a move does.
 void TQdlWindow::IDMHint(MSG&) {
     PutDownPickedPiece(this);
-    const bool couldRedo = Depth < -1;
     FindHintMove();
-    if (couldRedo && Depth >= -1) EnableItem(hMenu, IDM_REDO, false);
+    GreyRedoWhenNothingLeft(this);
     ShowHint();
 }
 

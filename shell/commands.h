@@ -15,3 +15,6 @@ int ReadPlyText(const char* text);
 // A piece picked up for a move: a command that changes the board or the turn puts it
 // down on its square first.
 void PutDownPickedPiece(TQdlWindow* window);
+// Greys "&Redo" when no taken-back move is left to replay: after anything that enters a
+// move (the user's, the computer's turn) or aligns the record on the current move.
+void GreyRedoWhenNothingLeft(TQdlWindow* window);

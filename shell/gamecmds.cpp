@@ -1,11 +1,11 @@
 // The commands of the game record: new game, undo and redo (deferred while the computer
 // thinks), closing, the level check marks and the error dialog.
 #include "display/display.h"
-#include "display/drag.h"
 #include "game/talk.h"
 #include "game/timelib.h"
 #include "platform/menu.h"
 #include "platform/translate.h"
+#include "shell/commands.h"
 #include "shell/ids.h"
 #include "shell/msgdlg.h"
 #include "shell/quendal.h"
@@ -33,16 +33,8 @@ void TQdlWindow::UnCheckLevelMenu(LEVELTYPE level) {
     CheckMenuItem(hMenu, LevelMenuItem(level), MF_BYCOMMAND | MF_UNCHECKED);
 }
 
-// A piece picked up for a move that a command makes void: put it down again.
-static void DropPickedPiece(TQdlWindow* window) {
-    if (!window->GotStartSquare) return;
-    window->GotStartSquare = 0;
-    if (window->Dragging) DragEnd(TRUE);
-    DrawNormalBitmap(window->MoveStartSquare);
-}
-
 void TQdlWindow::CMNewGame(MSG&) {
-    DropPickedPiece(this);
+    PutDownPickedPiece(this);
     KillTimer(HWindow(), CLOCKTIMER);
     PrintClock("");
     EnableMenuItem(hMenu, IDM_UNDO, MF_BYCOMMAND | MF_GRAYED);
@@ -58,12 +50,15 @@ void TQdlWindow::Exit(MSG&) {
     CloseWindow();
 }
 
+// In arrange mode the accelerators still reach these two (the arrange menu has no item
+// to grey them): the record must not move under a board being set up.
 void TQdlWindow::UndoMove(MSG&) {
+    if (EditingBoard) return;
     if (ComputerThinking) {
         MessageToPost = IDM_UNDO;
         return;
     }
-    DropPickedPiece(this);
+    PutDownPickedPiece(this);
     if (!Undo()) EnableMenuItem(hMenu, IDM_UNDO, MF_BYCOMMAND | MF_GRAYED);
     EnableMenuItem(hMenu, IDM_REDO, MF_BYCOMMAND | MF_ENABLED);
     CurPlayer = Player;
@@ -71,11 +66,12 @@ void TQdlWindow::UndoMove(MSG&) {
 }
 
 void TQdlWindow::RedoUndo(MSG&) {
+    if (EditingBoard) return;
     if (ComputerThinking) {
         MessageToPost = IDM_REDO;
         return;
     }
-    DropPickedPiece(this);
+    PutDownPickedPiece(this);
     if (!Redo()) EnableMenuItem(hMenu, IDM_REDO, MF_BYCOMMAND | MF_GRAYED);
     EnableMenuItem(hMenu, IDM_UNDO, MF_BYCOMMAND | MF_ENABLED);
     CurPlayer = Player;

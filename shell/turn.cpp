@@ -9,6 +9,7 @@
 #include "game/timelib.h"
 #include "platform/menu.h"
 #include "platform/translate.h"
+#include "shell/commands.h"
 #include "shell/ids.h"
 #include "shell/msgdlg.h"
 #include "shell/quendal.h"
@@ -49,6 +50,7 @@ void TQdlWindow::WMLButtonDown(MSG& msg) {
     }
     GotValidMove = 1;
     EnableMenuItem(hMenu, IDM_UNDO, MF_BYCOMMAND | MF_ENABLED);
+    GreyRedoWhenNothingLeft(this);
     if (GameOver)
         EndGame();
     else if (!NoComputerMove)

@@ -64,39 +64,92 @@ TEST_F(ArrangeTest, DoneWithoutAClickReturnsTheGameUnchanged) {
     EXPECT_TRUE(errors.empty());
 }
 
-// Positions "&Done" refuses; the user stays in arrange mode with the position as set up.
-TEST_F(ArrangeTest, DoneRefusesImpossiblePositions) {
+// What "&Done" says of a set-up: a refused one keeps the user in arrange mode with the
+// position as set up; only the side that has just moved may not be in check.
+TEST_F(ArrangeTest, DoneChecksThePosition) {
+    static const char* const wrong = "Wrong number of pieces";
+    static const char* const illegal = "Illegal King position";
     struct Case {
         const char* what;
         bool clear;
+        unsigned turn;
         std::vector<std::pair<int, const char*>> pieces;
-        const char* error;
+        const char* error; // null: accepted
     } cases[] = {
-        {"no kings", true, {}, "Wrong number of pieces"},
-        {"two white kings", false, {{WK, "e4"}}, "Wrong number of pieces"},
-        {"two black kings", false, {{BK, "e5"}}, "Wrong number of pieces"},
-        {"seventeen white", false, {{WP, "e4"}}, "Wrong number of pieces"},
-        {"black king missing", true, {{WK, "e1"}}, "Wrong number of pieces"},
+        {"no kings", true, IDM_WHITETURN, {}, wrong},
+        {"two white kings", false, IDM_WHITETURN, {{WK, "e4"}}, wrong},
+        {"two black kings", false, IDM_WHITETURN, {{BK, "e5"}}, wrong},
+        {"seventeen white", false, IDM_WHITETURN, {{WP, "e4"}}, wrong},
+        {"seventeen black", false, IDM_BLACKTURN, {{BN, "e5"}}, wrong},
+        {"black king missing", true, IDM_WHITETURN, {{WK, "e1"}}, wrong},
         {"black king in check, White to move",
          true,
+         IDM_WHITETURN,
          {{WK, "e1"}, {BK, "e8"}, {WR, "e2"}},
-         "Illegal King position"},
+         illegal},
+        {"white king in check, Black to move",
+         true,
+         IDM_BLACKTURN,
+         {{WK, "e1"}, {BK, "e8"}, {BR, "e2"}},
+         illegal},
+        {"black king in check, Black to move",
+         true,
+         IDM_BLACKTURN,
+         {{WK, "e1"}, {BK, "e8"}, {WR, "e2"}},
+         nullptr},
+        {"pawns on the last ranks (not examined)",
+         true,
+         IDM_WHITETURN,
+         {{WK, "e1"}, {BK, "e8"}, {WP, "a8"}, {BP, "h1"}},
+         nullptr},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ASSERT_TRUE(Choose(CM_NEWGAME));
         ASSERT_TRUE(Choose(IDM_MOVEPIECES));
+        ASSERT_TRUE(Choose(c.turn));
         if (c.clear) {
             ASSERT_TRUE(Choose(EM_CLEAR));
         }
         for (const auto& [cell, square] : c.pieces) Put(cell, {square});
         const std::string setUp = Pieces(Board);
         errors.clear();
-        ASSERT_TRUE(Choose(EM_DONE)) << c.what;
-        EXPECT_EQ(errors, std::vector<std::string>{c.error}) << c.what;
-        EXPECT_TRUE(InArrangeMode()) << c.what;
-        EXPECT_EQ(Pieces(Board), setUp) << c.what;
+        ASSERT_TRUE(Choose(EM_DONE));
+        EXPECT_EQ(Pieces(Board), setUp);
+        if (!c.error) {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_TRUE(InNormalMode());
+            continue;
+        }
+        EXPECT_EQ(errors, std::vector<std::string>{c.error});
+        EXPECT_TRUE(InArrangeMode());
         ASSERT_TRUE(Choose(EM_CANCEL));
     }
+}
+
+// The undo and redo keys reach the window in arrange mode too (its bar has no items to
+// grey them); they leave the record and the board being set up alone.
+TEST_F(ArrangeTest, UndoAndRedoKeysDoNothingWhileSettingUp) {
+    UserMove("e2", "e4");
+    UserMove("d2", "d4");
+    ASSERT_TRUE(Choose(IDM_UNDO));
+    ASSERT_TRUE(Enabled(IDM_UNDO) && Enabled(IDM_REDO));
+    const int16_t moveNo = MoveNo, depth = Depth;
+    ASSERT_TRUE(Choose(IDM_MOVEPIECES));
+    Click(Sq("a1"));
+    Pump();
+    const std::string setUp = Pieces(Board);
+    for (LPARAM key : {KEY_ALT_DOWN, KEY_CONTROL_DOWN}) {
+        SimulateKey(hwnd, VK_BACK, key);
+        Pump();
+        EXPECT_EQ(Pieces(Board), setUp) << key;
+        EXPECT_EQ(MoveNo, moveNo) << key;
+        EXPECT_EQ(Depth, depth) << key;
+        EXPECT_TRUE(InArrangeMode()) << key;
+    }
+    ASSERT_TRUE(Choose(EM_CANCEL));
+    EXPECT_EQ(Board[Sq("a1")].piece, rook);
+    EXPECT_EQ(MoveNo, moveNo);
 }
 
 // A click takes a piece off its square, a second one puts the selected piece there.

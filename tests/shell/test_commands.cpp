@@ -276,18 +276,86 @@ TEST_F(CommandTest, UndoAndRedoFollowTheRecord) {
     EXPECT_EQ(MoveNo, 0);
     EXPECT_FALSE(Enabled(IDM_UNDO));
     EXPECT_TRUE(Enabled(IDM_REDO));
-    // A new move: the two taken back are gone, redo does nothing.
+    // A new move: the two taken back are gone, and redo with them.
     UserMove("d2", "d4");
-    const std::string after = Pieces(Board);
-    if (Enabled(IDM_REDO)) {
-        ASSERT_TRUE(Choose(IDM_REDO));
-    }
-    EXPECT_EQ(Pieces(Board), after);
     EXPECT_EQ(MoveNo, 2);
+    EXPECT_TRUE(Enabled(IDM_UNDO));
     EXPECT_FALSE(Enabled(IDM_REDO));
+    SimulateKey(hwnd, VK_BACK, KEY_CONTROL_DOWN); // the key is refused with the item
+    Pump();
+    EXPECT_EQ(MoveNo, 2);
+    EXPECT_EQ(Board[Sq("d4")].piece, pawn);
 }
 
-// "Pass": the user takes the other side and the computer moves for the side he had.
+// "&Undo" and "&Redo" after each command, from a game with moves on both sides of the
+// current one (four half-moves, the last taken back): the items are enabled exactly when
+// they can act; "&New", "&Restore..." and a set-up (which start a new record) grey both,
+// a move (the user's or the computer's) leaves nothing to redo.
+TEST_F(CommandTest, UndoAndRedoStatesAfterEveryCommand) {
+    struct Case {
+        const char* what;
+        std::vector<unsigned> commands;
+        std::function<void()> answer; // queues the dialogs' answers
+        bool undo, redo;
+    };
+    auto type = [this](const char* text) { return [this, text] { Type(text); }; };
+    auto file = [this](const char* name) { return [this, name] { ChooseFile(name); }; };
+    const Case cases[] = {
+        {"new", {CM_NEWGAME}, nullptr, false, false},
+        {"restore", {CM_RESTOREGAME}, file("kept.CHS"), false, false},
+        {"restore cancelled", {CM_RESTOREGAME}, nullptr, true, true},
+        {"restore refused", {CM_RESTOREGAME}, file("missing.CHS"), true, true},
+        {"save (asks, cancelled)", {CM_SAVEGAME}, nullptr, true, true},
+        {"save as", {CM_SAVEGAMEAS}, file("other.CHS"), true, true},
+        {"undo", {IDM_UNDO}, nullptr, true, true},
+        {"redo", {IDM_REDO}, nullptr, true, false},
+        {"arrange, done unchanged", {IDM_MOVEPIECES, EM_DONE}, nullptr, true, true},
+        {"arrange, turn, done", {IDM_MOVEPIECES, IDM_WHITETURN, EM_DONE}, nullptr, true, true},
+        {"arrange, clear, cancel", {IDM_MOVEPIECES, EM_CLEAR, EM_CANCEL}, nullptr, false, false},
+        {"easy", {IDM_EASY}, nullptr, true, true},
+        {"time per move", {IDM_MOVETIME}, type("2"), true, true},
+        {"total time", {IDM_TOTALTIME}, type("9"), true, true},
+        {"matching", {IDM_MATCHING}, nullptr, true, true},
+        {"infinite", {IDM_INFINITE}, nullptr, true, true},
+        {"play search", {IDM_PLYSEARCH}, type("2"), true, true},
+        {"mate search", {IDM_MATESEARCH}, nullptr, true, false},
+        {"demo", {IDM_DEMO}, nullptr, true, false},
+        {"piece values", {IDM_PIECEVALUES}, nullptr, true, true},
+        {"sound", {IDM_SOUND}, nullptr, true, true},
+        {"colours", {IDM_COLORS}, nullptr, true, true},
+        {"reverse board", {IDM_REVERSEBOARD}, nullptr, true, true},
+        {"best line", {IDM_BESTLINE}, nullptr, true, true},
+        {"pass", {IDM_PASS}, nullptr, true, false},
+        {"hint", {IDM_HINT}, nullptr, true, false},
+        {"how to", {CM_HOWTO}, nullptr, true, true},
+        {"about", {CM_ABOUT}, nullptr, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ChooseFile("kept.CHS");
+        ASSERT_TRUE(Choose(CM_SAVEGAMEAS));
+        window->NewGame = 1; // "&Save" asks
+        UserMove("e2", "e4");
+        UserMove("d2", "d4");
+        ASSERT_EQ(MoveNo, 4);
+        ASSERT_TRUE(Choose(IDM_UNDO));
+        ASSERT_TRUE(Enabled(IDM_UNDO) && Enabled(IDM_REDO));
+        onPoll = [] {
+            if (AutoPlay && MoveNo >= 5) PostMessage(hWndMain, WM_COMMAND, IDM_STOP, 0);
+        };
+        if (c.answer) c.answer();
+        for (unsigned id : c.commands) ASSERT_TRUE(Choose(id)) << id;
+        EXPECT_TRUE(answers.empty());
+        EXPECT_EQ(Enabled(IDM_UNDO), c.undo);
+        EXPECT_EQ(Enabled(IDM_REDO), c.redo);
+        EXPECT_EQ(Enabled(IDM_UNDO), MovTab[Depth].movpiece != empty);
+        EXPECT_EQ(Enabled(IDM_REDO), Depth < -1);
+    }
+}
+
+// "&Pass": the user takes the other side and the computer moves for the side he had.
 TEST_F(CommandTest, PassMakesTheComputerMoveForTheUser) {
     ASSERT_EQ(window->CurPlayer, white);
     ASSERT_TRUE(Choose(IDM_PASS));

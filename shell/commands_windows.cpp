@@ -1,4 +1,4 @@
-// The menu commands of the colour, piece value and help windows.
+// The menu commands that open the colour, piece value and help windows.
 #include "display/display.h"
 #include "display/layout.h"
 #include "shell/colors.h"
