@@ -9,7 +9,9 @@ the script decides the ends of games: mate, stalemate, fifty moves, threefold
 repetition, insufficient material.
 
 Reports illegal moves, time losses, crashes (a process that ends, or answers nothing
-within its remaining time and a grace period) and the results. With --movetime it
+within its remaining time and a grace period), complaints (an `info string` other than a
+book move: the engine refused something it was sent, such as a move of the game) and the
+results. With --movetime it
 instead measures how long `go movetime T` really takes, from the command to bestmove.
 
 The referee is needed only here; the project's tests do not use it.
@@ -127,12 +129,16 @@ def insufficient(fen):
     return not pieces or (len(pieces) == 1 and pieces[0] in "nNbB")
 
 
+def complaint(line):
+    return line.startswith("info string ") and not line.startswith("info string book move ")
+
+
 def play_game(number, args):
     rng = random.Random(number)
     referee = Referee(args.referee)
     sides = [Engine(args.engine, "white"), Engine(args.engine, "black")]
     result = {"game": number, "illegal": 0, "timeloss": 0, "crash": 0, "moves": [],
-              "ponderhits": 0}
+              "ponderhits": 0, "complaints": []}
     try:
         for e in sides:
             e.send("uci")
@@ -194,8 +200,10 @@ def play_game(number, args):
             else:
                 engine.send("position startpos moves " + " ".join(moves))
                 engine.send("go " + limits)
-            line, _ = engine.wait_for("bestmove", clock[side] + GRACE)
+            line, said = engine.wait_for("bestmove", clock[side] + GRACE)
             spent = time.monotonic() - start
+            result["complaints"] += ["%s at ply %d: %s" % (engine.name, len(moves), l)
+                                     for l in said if complaint(l)]
             if line is None:
                 alive = engine.proc.poll() is None
                 result.update(crash=1, result="*",
@@ -246,6 +254,9 @@ def run_games(args):
             totals[r["result"]] += 1
             for k in ("illegal", "timeloss", "crash"):
                 totals[k] += r[k]
+            totals["complaints"] += len(r["complaints"])
+            for c in r["complaints"][:3]:
+                print("game %d: complaint: %s" % (r["game"], c), flush=True)
             reasons[r["reason"].split(" at ply")[0] if r["illegal"] == 0 else "illegal"] += 1
             plies.append(len(r["moves"]))
             totals["ponderhits"] += r["ponderhits"]
@@ -254,14 +265,15 @@ def run_games(args):
     print("games: %d  (clock %.1f s + %.2f s, %d random plies first, %d jobs%s)" %
           (args.games, args.base, args.inc, args.random_plies, args.jobs,
            ", pondering: %d ponderhits" % totals["ponderhits"] if args.ponder else ""))
-    print("illegal moves: %d  time losses: %d  crashes: %d" %
-          (totals["illegal"], totals["timeloss"], totals["crash"]))
+    print("illegal moves: %d  time losses: %d  crashes: %d  complaints: %d" %
+          (totals["illegal"], totals["timeloss"], totals["crash"], totals["complaints"]))
     print("results: 1-0 %d  0-1 %d  1/2-1/2 %d  unfinished %d" %
           (totals["1-0"], totals["0-1"], totals["1/2-1/2"], totals["*"]))
     print("ends: " + ", ".join("%s %d" % kv for kv in sorted(reasons.items())))
     if plies:
         print("plies per game: mean %.1f, longest %d" % (sum(plies) / len(plies), max(plies)))
-    return 0 if not (totals["illegal"] or totals["timeloss"] or totals["crash"]) else 1
+    faults = totals["illegal"] + totals["timeloss"] + totals["crash"] + totals["complaints"]
+    return 0 if not faults else 1
 
 
 MOVETIME_POSITIONS = [
