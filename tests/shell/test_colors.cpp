@@ -70,6 +70,29 @@ TEST_F(ColorsTest, OpensWithTheSquareColoursAndTheirSamples) {
     EXPECT_EQ(border, RGB(0, 0, 0));
 }
 
+TEST_F(ColorsTest, EachBarIsPaintedInTheColourItSets) {
+    struct Case {
+        int bar;
+        COLORREF colour;
+    } cases[] = {
+        {ID_WRED, RGB(255, 0, 0)}, {ID_WGREEN, RGB(0, 255, 0)}, {ID_WBLUE, RGB(0, 0, 255)},
+        {ID_BRED, RGB(255, 0, 0)}, {ID_BGREEN, RGB(0, 255, 0)}, {ID_BBLUE, RGB(0, 0, 255)},
+    };
+    std::vector<COLORREF> troughs;
+    Run(*dialog, [&](HWND d) {
+        for (const Case& c : cases) {
+            ScrollDlgItem(d, c.bar, SB_TOP, 0); // the thumb out of the way, at the top
+            ProcessPendingMessages();
+            RECT r;
+            GetDlgItemRect(d, c.bar, &r);
+            troughs.push_back(
+                GetScreenPixel(d, (r.left + r.right) / 2, r.top + (r.bottom - r.top) * 3 / 4));
+        }
+    });
+    ASSERT_EQ(troughs.size(), std::size(cases));
+    for (size_t i = 0; i < troughs.size(); i++) EXPECT_EQ(troughs[i], cases[i].colour) << i;
+}
+
 TEST_F(ColorsTest, ScrollCodesMoveTheValueWithinItsRange) {
     // Start: light 10, 250, 255; dark 0, 128, 7. One action on each bar.
     struct Case {
