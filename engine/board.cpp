@@ -176,17 +176,3 @@ void PrepareLegality(LEGALITYTYPE& legal) {
             legal.pinned[legal.pinnedcount++] = SQUARETYPE(s);
     }
 }
-
-// Moving such a piece only blocks lines or removes an enemy piece; the one line it can
-// open runs through its own square, and only a pinned piece stands on such a line.
-static inline bool CannotUncoverKing(const LEGALITYTYPE& legal, const MOVETYPE& move) {
-    if (legal.incheck || move.movpiece == king) return false;
-    if (move.spe && move.movpiece == pawn) return false;
-    for (int i = 0; i < legal.pinnedcount; i++)
-        if (legal.pinned[i] == move.old) return false;
-    return true;
-}
-
-int16_t IllegalIn(const LEGALITYTYPE& legal, const MOVETYPE& move) {
-    return CannotUncoverKing(legal, move) ? 0 : IllegalMove(move);
-}

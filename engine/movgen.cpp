@@ -1,5 +1,7 @@
 #include "engine/movgen.h"
 
+#include <bit>
+
 #include "engine/board.h"
 
 // ---------------------------------------------------------------------------------------
@@ -202,6 +204,76 @@ static void OfficerCaptures(int t, const CAPTURER* by, int n) {
     }
 }
 
+// The first square from s along dir that is occupied or off the board.
+static inline int NextOccupied(int s, int dir) {
+    do s += dir;
+    while (OnBoard(s) && Board[s].piece == empty);
+    return s;
+}
+
+// Bits of a victim's capturer set: by[k] is bit k; a pawn capture from the left (file
+// below the victim's) and from the right come above the at most 16 officers.
+inline constexpr uint32_t FROMLEFT = 1u << 16, FROMRIGHT = 1u << 17;
+
+// Adds bit to the capturer set of the enemy piece on s, if there is one.
+static inline void MarkVictim(int s, uint32_t bit, uint32_t* byvictim) {
+    if (OnBoard(s) && Board[s].piece != empty && Board[s].color == Opponent)
+        byvictim[Board[s].index] |= bit;
+}
+
+static void MarkOfficerVictims(const CAPTURER& c, uint32_t bit, uint32_t* byvictim) {
+    int o = c.square;
+    if (c.piece == king || c.piece == knight) {
+        const int16_t* steps = c.piece == king ? DirTab : KnightDir;
+        for (int d = 0; d < 8; d++) MarkVictim(o + steps[d], bit, byvictim);
+        return;
+    }
+    int first = c.piece == bishop ? 4 : 0, last = c.piece == rook ? 3 : 7;
+    for (int d = first; d <= last; d++) MarkVictim(NextOccupied(o, DirTab[d]), bit, byvictim);
+}
+
+// For every enemy piece by list index, the set of Player's pieces that attack it. Found
+// from the attackers' side, a step piece looking at its squares and a slider at the
+// first piece along each of its lines: the same answers as testing every pair, at the
+// cost of one walk per line.
+static void MarkVictims(const CAPTURER* by, int n, uint32_t* byvictim) {
+    for (int i = 0; i < PIECETABSIZE; i++) byvictim[i] = 0;
+    for (int k = 0; k < n; k++) MarkOfficerVictims(by[k], 1u << k, byvictim);
+    const PIECETAB* list = PieceTab[Player];
+    for (int i = 0; i <= PawnNo[Player]; i++) {
+        if (list[i].ipiece != pawn) continue;
+        int ahead = list[i].isquare + PawnDir[Player];
+        MarkVictim(ahead + 1, FROMLEFT, byvictim);
+        MarkVictim(ahead - 1, FROMRIGHT, byvictim);
+    }
+}
+
+static void PawnCapture(int from, int t) {
+    Next.old = SQUARETYPE(from);
+    if (LastRank(t))
+        PawnPromotionGen();
+    else
+        Generate();
+}
+
+// The captures of the piece on t by the set marked for it: pawns from the left and the
+// right, then the officers, least valuable first (the order of by).
+static void MarkedCaptures(int t, const CAPTURER* by, uint32_t set) {
+    Next.new1 = SQUARETYPE(t);
+    Next.spe = 0;
+    Next.content = Board[t].piece;
+    Next.movpiece = pawn;
+    int behind = t - PawnDir[Player];
+    if (set & FROMLEFT) PawnCapture(behind - 1, t);
+    if (set & FROMRIGHT) PawnCapture(behind + 1, t);
+    for (uint32_t officers = set & 0xFFFF; officers != 0; officers &= officers - 1) {
+        const CAPTURER& c = by[std::countr_zero(officers)];
+        Next.old = c.square;
+        Next.movpiece = c.piece;
+        Generate();
+    }
+}
+
 void CapMovGen() {
     int t = Next.new1;
     PawnCaptures(t);
@@ -272,13 +344,10 @@ static void GenerateAll() {
     genlast = 0;
     // Captures, most valuable victim first; the enemy king is never a target.
     CAPTURER by[PIECETABSIZE];
-    int n = Capturers(by);
+    uint32_t byvictim[PIECETABSIZE];
+    MarkVictims(by, Capturers(by), byvictim);
     for (int i = 1; i <= PawnNo[Opponent]; i++) {
-        if (PieceTab[Opponent][i].ipiece == empty) continue;
-        int t = PieceTab[Opponent][i].isquare;
-        Next.new1 = SQUARETYPE(t);
-        PawnCaptures(t);
-        OfficerCaptures(t, by, n);
+        if (byvictim[i] != 0) MarkedCaptures(PieceTab[Opponent][i].isquare, by, byvictim[i]);
     }
     Next.spe = 1;
     Next.movpiece = king;
@@ -329,14 +398,15 @@ void MovGen() {
         Next = ZeroMove;
 }
 
+// The tests in order of cost; none changes anything, so the order does not change the answer.
 static int16_t CastlingPossible(const MOVETYPE& move) {
-    CASTDIRTYPE cast;
-    CalcCastling(Player, cast);
     int dir = move.old < move.new1 ? shrt : lng;
-    if ((cast & dir) == 0) return 0;
     int c = (move.new1 + move.old) / 2;
     if (Board[move.new1].piece != empty || Board[c].piece != empty) return 0;
     if (dir == lng && Board[move.new1 - 1].piece != empty) return 0;
+    CASTDIRTYPE cast;
+    CalcCastling(Player, cast);
+    if ((cast & dir) == 0) return 0;
     if (Attacks(Opponent, move.old) || Attacks(Opponent, move.new1) || Attacks(Opponent, c))
         return 0;
     return 1;
