@@ -18,7 +18,8 @@ struct DialogSeen {
     std::string name;    // the template's
     std::string caption; // the window's title
     std::string text;    // control 4090 (error and end dialogs), else the prompt 4091
-    std::string preset;  // what the input dialog's edit box showed (4090)
+    std::string preset;  // what the edit box showed: input dialog 4090, file dialogs 4095
+    std::vector<std::string> files; // the open dialog's file list
     std::vector<BOARDTYPE> board;
 };
 
@@ -28,6 +29,7 @@ protected:
 
     void SetUp() override {
         ShellTest::SetUp();
+        ShowBestLine = 1; // as the new window's menu shows it, whatever a test before did
         SetFileDialogDirectory(scratch.string());
         // The hint's pauses pass at once.
         SetTickSource([] {
@@ -50,9 +52,14 @@ protected:
         const bool message = seen.name == "24345" || seen.name == "24349";
         GetDlgItemText(dialog, message ? 4090 : 4091, text, sizeof text);
         seen.text = text;
-        if (seen.name == "32514") {
-            GetDlgItemText(dialog, 4090, text, sizeof text);
+        const bool file = seen.name == "32512" || seen.name == "32513";
+        if (seen.name == "32514" || file) {
+            GetDlgItemText(dialog, file ? ID_FNAME : 4090, text, sizeof text);
             seen.preset = text;
+        }
+        for (int i = 0; seen.name == "32512" && i < ListBoxCount(dialog, ID_FLIST); ++i) {
+            ListBoxGetText(dialog, ID_FLIST, i, text, sizeof text);
+            seen.files.push_back(text);
         }
         seen.board.assign(Board, Board + BOARDSIZE);
         seen_.push_back(seen);

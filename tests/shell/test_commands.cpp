@@ -3,12 +3,14 @@
 // redo, "&Pass", "H&int", demo mode, the switches of the options and display menus, and
 // the two boxes of the help menu.
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 #include "commandwindow.h"
 #include "engine/movestr.h"
 #include "game/cycle.h"
 #include "shell/commands.h"
+#include "shell/inputdlg.h"
 
 TEST(ReadingTheInputDialog, TimesAndPlies) {
     struct TimeCase {
@@ -82,7 +84,31 @@ TEST_F(CommandTest, TimeLevelsTakeOnlyAPositiveTime) {
         EXPECT_EQ(MaxLevel, 23);
         EXPECT_EQ(CheckedLevels(), std::vector<unsigned>{command.id});
         EXPECT_EQ(LastSeen("32514").preset, "5.00");
+        // Again, on the level already checked: the new time, the same mark.
+        Type("7");
+        ASSERT_TRUE(Choose(command.id));
+        EXPECT_EQ(LastSeen("32514").preset, "12.50");
+        EXPECT_EQ(AverageTime, 7.0);
+        EXPECT_EQ(CheckedLevels(), std::vector<unsigned>{command.id});
     }
+}
+
+// The dialog hands back at most the buffer's size less one: the rest of what was typed
+// is cut, and nothing past the buffer is written.
+TEST_F(CommandTest, InputDialogKeepsToItsBuffer) {
+    char buffer[40];
+    std::memset(buffer, '#', sizeof buffer);
+    std::strcpy(buffer, "5.00");
+    answers.push_back([](HWND dialog) {
+        TypeDlgItemText(dialog, 4090, "123456789012345678901234");
+        ClickDlgItem(dialog, IDOK);
+    });
+    TInputDialog dialog(window, "Title", "Prompt:", buffer, 19);
+    ASSERT_EQ(dialog.Execute(), IDOK);
+    EXPECT_STREQ(buffer, "123456789012345678");
+    EXPECT_EQ(std::string(buffer + 19, buffer + 40), std::string(21, '#'));
+    EXPECT_EQ(LastSeen("32514").caption, "Title");
+    EXPECT_EQ(LastSeen("32514").text, "Prompt:");
 }
 
 TEST_F(CommandTest, CancelledInputChangesNothing) {
@@ -180,6 +206,12 @@ TEST_F(CommandTest, SaveAsksForANameOnlyUntilTheGameHasOne) {
     EXPECT_TRUE(FileExists("first.CHS"));
     EXPECT_EQ(dialogs, (std::vector<std::string>{"32513", "32513", "32512"}));
     EXPECT_TRUE(errors.empty());
+    // Both dialogs start on the pattern; the open one lists only the games.
+    EXPECT_EQ(LastSeen("32513").caption, "Quendal Save Game As");
+    EXPECT_EQ(LastSeen("32513").preset, "*.CHS");
+    EXPECT_EQ(LastSeen("32512").caption, "Quendal File Open Game");
+    EXPECT_EQ(LastSeen("32512").preset, "*.CHS");
+    EXPECT_EQ(LastSeen("32512").files, (std::vector<std::string>{"first.CHS", "second.CHS"}));
 
     // "New" forgets the name.
     ASSERT_TRUE(Choose(CM_NEWGAME));
@@ -253,6 +285,22 @@ TEST_F(CommandTest, RefusedRestoreChangesNothing) {
     ASSERT_TRUE(Choose(CM_SAVEGAME));
     EXPECT_EQ(std::filesystem::file_size(scratch / "short.CHS"), size);
     EXPECT_FALSE(FileExists("missing.CHS"));
+
+    // A game without a name keeps asking for one; what could be replayed still can.
+    ASSERT_TRUE(Choose(CM_NEWGAME));
+    UserMove("e2", "e4");
+    ASSERT_TRUE(Choose(IDM_UNDO));
+    errors.clear();
+    ChooseFile("short.CHS");
+    ASSERT_TRUE(Choose(CM_RESTOREGAME));
+    ASSERT_TRUE(Choose(CM_RESTOREGAME)); // cancelled
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(window->NewGame, 1);
+    EXPECT_TRUE(Enabled(IDM_UNDO));
+    EXPECT_TRUE(Enabled(IDM_REDO));
+    ASSERT_TRUE(Choose(CM_SAVEGAME)); // asks (and is cancelled)
+    EXPECT_EQ(dialogs.back(), "32513");
+    EXPECT_EQ(std::filesystem::file_size(scratch / "short.CHS"), size);
 }
 
 TEST_F(CommandTest, FailedSaveAsKeepsTheGameUnnamed) {
@@ -425,12 +473,27 @@ TEST_F(CommandTest, DemoPlaysUntilStop) {
     EXPECT_EQ(ComputerColor, Opponent);
     EXPECT_TRUE(MenuShows(IDM_DEMO));
     EXPECT_EQ(WhoseTurn, 0);
+    // The user moves a piece of the side to move; the computer answers once.
+    onPoll = nullptr;
+    Level = plysearch;
+    const int16_t moveNo = MoveNo;
+    const COLORTYPE user = Player;
+    ASSERT_TRUE(Choose(IDM_HINT)); // a move the side to move may make
+    const MOVETYPE move = HintLine[0];
+    ASSERT_NE(move.movpiece, empty);
+    Click(move.old);
+    Click(move.new1);
+    Pump();
+    EXPECT_EQ(MoveNo, moveNo + 2);
+    EXPECT_EQ(Player, user);
+    EXPECT_EQ(AutoPlay, 0);
 }
 
 // "MateSearch" makes the computer find and play the mate for the side to move at once.
 TEST_F(CommandTest, MateSearchPlaysTheMate) {
     Position("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
     MaxLevel = 23;
+    MarkLevel();
     ASSERT_TRUE(Choose(IDM_MATESEARCH));
     ASSERT_FALSE(seen_.empty());
     const DialogSeen& end = seen_.back();
@@ -438,6 +501,8 @@ TEST_F(CommandTest, MateSearchPlaysTheMate) {
     EXPECT_EQ(end.text, "CHECK MATE");
     EXPECT_EQ(end.board[Sq("a8")].piece, rook);
     EXPECT_EQ(end.board[Sq("a8")].color, white);
+    EXPECT_EQ(Level, matesearch);
+    EXPECT_EQ(CheckedLevels(), std::vector<unsigned>{IDM_MATESEARCH});
 }
 
 TEST_F(CommandTest, SwitchesFollowTheirFlags) {
@@ -479,6 +544,13 @@ TEST_F(CommandTest, ReverseBoardTurnsThePicture) {
     ASSERT_TRUE(Choose(IDM_REVERSEBOARD));
     EXPECT_EQ(Turned, 0);
     EXPECT_EQ(picture(bottom), whiteKing);
+}
+
+TEST_F(CommandTest, ExitClosesTheWindowAndWritesTheSettings) {
+    ASSERT_FALSE(std::filesystem::exists(SettingsFile()));
+    ASSERT_TRUE(Choose(CM_QUIT));
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
 }
 
 TEST_F(CommandTest, HelpMenuBoxes) {

@@ -11,9 +11,21 @@
 
 class MenuShots : public CommandTest {
 protected:
+    // A relative directory is taken from where the test was started, not from the
+    // scratch directory the fixture works in.
     std::string Shot(const char* name) const {
         const char* dir = std::getenv("QUENDAL_SHOTS");
-        return std::string(dir ? dir : ".") + "/" + name;
+        return (previousDir / (dir ? dir : ".") / name).string();
+    }
+    // Every dialog, the error dialog too, takes the answer queued for it.
+    void OnDialog(HWND dialog) override {
+        if (answers.empty()) {
+            CommandTest::OnDialog(dialog);
+            return;
+        }
+        Answer answer = answers.front();
+        answers.pop_front();
+        answer(dialog);
     }
     // Queues an answer that saves the dialog's picture, then leaves it with Escape.
     void Picture(const char* name, std::function<void(HWND)> before = nullptr) {
@@ -27,11 +39,22 @@ protected:
 };
 
 TEST_F(MenuShots, DISABLED_ArrangeModeAndDialogs) {
-    std::filesystem::create_directories(scratch / "games" / "openings");
-    for (const char* file : {"games/Evans gambit.CHS", "games/endgame.CHS", "games/study.CHS"})
-        std::ofstream(scratch / file) << "x";
-    SetFileDialogDirectory((scratch / "games").string());
+    // A folder whose name is short enough to show whole in the dialogs.
+    const std::filesystem::path games = std::filesystem::temp_directory_path() / "quendal-shots";
+    std::filesystem::create_directories(games / "games" / "openings");
+    for (const char* file :
+         {"games/Evans gambit.CHS", "games/endgame.CHS", "games/study.CHS", "games/notes.txt"})
+        std::ofstream(games / file) << "x";
+    SetFileDialogDirectory((games / "games").string());
     Picture("dialog-time-per-move.png");
+    Choose(IDM_MOVETIME);
+    Picture("dialog-ply-depth.png");
+    Choose(IDM_PLYSEARCH);
+    answers.push_back([](HWND d) {
+        TypeDlgItemText(d, 4090, "abc");
+        ClickDlgItem(d, IDOK);
+    });
+    Picture("dialog-error-invalid-time.png");
     Choose(IDM_MOVETIME);
     Picture("dialog-file-open.png");
     Choose(CM_RESTOREGAME);
@@ -41,6 +64,7 @@ TEST_F(MenuShots, DISABLED_ArrangeModeAndDialogs) {
     Choose(CM_ABOUT);
     Picture("dialog-howto.png");
     Choose(CM_HOWTO);
+    std::filesystem::remove_all(games);
 
     UserMove("e2", "e4");
     Choose(IDM_MOVEPIECES);
@@ -53,4 +77,8 @@ TEST_F(MenuShots, DISABLED_ArrangeModeAndDialogs) {
     EXPECT_EQ(Board[Sq("d1")].piece, rook);
     EXPECT_EQ(Board[Sq("d1")].color, black);
     EXPECT_TRUE(SaveWindowImage(hwnd, Shot("arrange-mode.png").c_str()));
+    EXPECT_TRUE(SavePopupImage(hwnd, "&Turn", Shot("arrange-turn-menu.png").c_str()));
+    Picture("dialog-error-wrong-pieces.png");
+    Choose(EM_CLEAR);
+    Choose(EM_DONE);
 }
