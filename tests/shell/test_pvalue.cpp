@@ -1,6 +1,9 @@
 // The piece value dialog driven as a user drives it: the values shown, the scroll bars,
 // "&Default", typed values checked when the field is left, OK and Cancel.
 #include "engine/evalu.h"
+#include "engine/hooks.h"
+#include "engine/movestr.h"
+#include "engine/search.h"
 #include "engine/qdldefs.h"
 #include "shell/pvalue.h"
 #include "tests/engine/helpers.h"
@@ -76,6 +79,46 @@ TEST_F(PieceValueTest, TheNextSearchCountsMaterialWithTheNewValues) {
     CalcPVTable(); // what every search does first
     EXPECT_EQ(material, 1600);
     EXPECT_EQ(totalmaterial, 1600);
+}
+
+TEST_F(PieceValueTest, TheNextSearchChoosesItsMoveByTheNewValues) {
+    // The queen can take a knight that a pawn defends: a bad trade at the first values,
+    // a good one once the knight is worth more than the queen.
+    struct Case {
+        const char* knight; // typed into the dialog; null: the dialog is not used
+        bool takes;
+    } cases[] = {{nullptr, false}, {"200", true}, {"10", false}};
+    const SEARCHHOOKS hooks = SearchHooks;
+    const LEVELTYPE level = Level;
+    const int16_t analysis = Analysis, opan = Opan, singleStep = SingleStep;
+    ResetSearchHooks();
+    for (const Case& c : cases) {
+        std::copy(InitialPieceValue, InitialPieceValue + 7, PieceValue);
+        if (c.knight) {
+            TPieceValueDialog values(owner, "PIECEVALUEDLG");
+            ASSERT_EQ(Run(values,
+                          [&](HWND d) {
+                              TypeDlgItemText(d, ID_KNIGHTEDIT, c.knight);
+                              ClickDlgItem(d, IDOK);
+                          }),
+                      IDOK);
+        }
+        LoadFen("4k3/8/2p5/3n4/8/8/8/3QK3 w - - 0 1");
+        Level = plysearch;
+        Analysis = 1;
+        Opan = 0;
+        SingleStep = 1;
+        Depth = 0;
+        FindMove(3);
+        Depth = -1;
+        EXPECT_EQ(std::string(MoveStr(&MainLine[0])) == "Qd1xd5", c.takes)
+            << (c.knight ? c.knight : "first values") << ": " << MoveStr(&MainLine[0]);
+    }
+    SearchHooks = hooks;
+    Level = level;
+    Analysis = analysis;
+    Opan = opan;
+    SingleStep = singleStep;
 }
 
 TEST_F(PieceValueTest, CancelAfterDefaultChangesNothing) {
