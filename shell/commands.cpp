@@ -205,16 +205,26 @@ void TQdlWindow::IDMPlySearch(MSG&) {
     delete[] text;
 }
 
+// The computer moves for the side to move and the user takes the other side (from the
+// start of the turn, so that he may move while the computer ponders). When the computer
+// found nothing to play (the mate search without a mate) the user keeps the side to move
+// instead of waiting for a move that does not come.
+static void ComputerMovesForTheSideToMove(TQdlWindow* window) {
+    PutDownPickedPiece(window);
+    window->CurPlayer = Opponent;
+    ComputerColor = Player;
+    window->ComputersTurn();
+    window->CurPlayer = Player;
+    ComputerColor = Opponent;
+    GreyRedoWhenNothingLeft(window);
+}
+
 // The computer looks for a mate for the side to move and plays it; the user then plays
 // the other side, as after "&Pass", so that the turn the computer hands back is his.
 void TQdlWindow::IDMMateSearch(MSG&) {
     ChangeLevel(this, matesearch);
     PrintCurLevel();
-    PutDownPickedPiece(this);
-    CurPlayer = Opponent;
-    ComputerColor = Player;
-    ComputersTurn();
-    GreyRedoWhenNothingLeft(this);
+    ComputerMovesForTheSideToMove(this);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -263,12 +273,8 @@ void TQdlWindow::IDMBestLine(MSG&) {
 // ---------------------------------------------------------------------------------------
 // The user takes the side not to move; the computer moves for the side he had.
 void TQdlWindow::IDMPass(MSG&) {
-    PutDownPickedPiece(this);
     if (Level == easygame) HideAttacks();
-    CurPlayer = Opponent;
-    ComputerColor = Player;
-    ComputersTurn();
-    GreyRedoWhenNothingLeft(this);
+    ComputerMovesForTheSideToMove(this);
 }
 
 // Finding the hint aligns the record on the current move, as a move does.

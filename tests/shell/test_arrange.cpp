@@ -198,6 +198,34 @@ TEST_F(ArrangeTest, PaletteSelectionIsDrawnInPlace) {
     EXPECT_EQ(window->TEditBar->SelectedItem, BQ);
 }
 
+// The easy level's frames mark what the computer attacks; they would be stale while
+// pieces are moved about, so they are off in arrange mode and back when it ends.
+TEST_F(ArrangeTest, NoAttackFramesWhileSettingUp) {
+    Position("4k3/8/8/3p4/4N3/8/8/4K3 w - - 0 1"); // the knight hangs to the pawn
+    auto board = [this] {
+        std::vector<COLORREF> pixels;
+        for (int square = 0; square < BOARDSIZE; ++square)
+            if (OnBoard(square))
+                for (int d = 0; d < SQUARESIZE; d += 5) {
+                    pixels.push_back(SquarePixel(square, d, 1));
+                    pixels.push_back(SquarePixel(square, 1, d));
+                }
+        return pixels;
+    };
+    const auto plain = board();
+    ASSERT_TRUE(Choose(IDM_EASY));
+    const auto framed = board();
+    ASSERT_NE(framed, plain);
+    ASSERT_TRUE(Choose(IDM_MOVEPIECES));
+    EXPECT_EQ(board(), plain);
+    Click(Sq("a1")); // a change is drawn without frames too
+    Click(Sq("a1"));
+    Pump();
+    EXPECT_EQ(board(), plain);
+    ASSERT_TRUE(Choose(EM_CANCEL));
+    EXPECT_EQ(board(), framed);
+}
+
 TEST_F(ArrangeTest, CancelAfterClearRestoresEveryPiece) {
     UserMove("e2", "e4");
     const std::string before = Pieces(Board);

@@ -505,6 +505,37 @@ TEST_F(CommandTest, MateSearchPlaysTheMate) {
     EXPECT_EQ(CheckedLevels(), std::vector<unsigned>{IDM_MATESEARCH});
 }
 
+// The user plays the side the computer hands back: the other one after a mate search
+// that moved, the side to move after one that found no mate (and so played nothing),
+// also when it is chosen as "&Pass" at the mate search level.
+TEST_F(CommandTest, MateSearchLeavesTheUserASideToPlay) {
+    struct Case {
+        const char* fen;
+        unsigned command;
+        int moves; // made by the computer
+    } cases[] = {
+        {"7k/8/8/8/8/8/1R6/R6K w - - 0 1", IDM_MATESEARCH, 1}, // mate in two
+        {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", IDM_MATESEARCH, 0},
+        {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", IDM_PASS, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen);
+        TearDown();
+        SetUp();
+        Position(c.fen);
+        MaxLevel = 3;
+        if (c.command == IDM_PASS) {
+            ASSERT_TRUE(Choose(IDM_MATESEARCH));
+        }
+        const int16_t moveNo = MoveNo;
+        ASSERT_TRUE(Choose(c.command));
+        EXPECT_EQ(MoveNo - moveNo, c.moves);
+        EXPECT_EQ(window->CurPlayer, Player);
+        EXPECT_EQ(ComputerColor, Opponent);
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
 TEST_F(CommandTest, SwitchesFollowTheirFlags) {
     struct Switch {
         unsigned id;
