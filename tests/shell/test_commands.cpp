@@ -253,8 +253,8 @@ TEST_F(CommandTest, SaveNewGameRestoreBringsThePositionBack) {
     EXPECT_EQ(std::string(window->FileName), Path("game.CHS"));
 }
 
-// A file the loader refuses, or one that is not there, leaves the game, the record, the
-// menu and the game's name as they were.
+// A file the loader refuses, one that is not there, or a file dialog left with Cancel
+// leave the game, the record, the menu and the game's name as they were.
 TEST_F(CommandTest, RefusedRestoreChangesNothing) {
     {
         std::ofstream shortFile(scratch / "short.CHS", std::ios::binary);
@@ -266,25 +266,38 @@ TEST_F(CommandTest, RefusedRestoreChangesNothing) {
     const std::string before = Pieces(Board);
     const int16_t moveNo = MoveNo;
     struct Case {
-        const char* file;
-        const char* error;
-    } cases[] = {{"short.CHS", "Game not loaded"}, {"missing.CHS", "File not found"}};
+        unsigned command;
+        const char* file;  // null: the dialog is cancelled
+        const char* error; // null: none
+    } cases[] = {
+        {CM_RESTOREGAME, "short.CHS", "Game not loaded"},
+        {CM_RESTOREGAME, "missing.CHS", "File not found"},
+        {CM_RESTOREGAME, nullptr, nullptr},
+        {CM_SAVEGAMEAS, nullptr, nullptr},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "cancelled");
         errors.clear();
-        ChooseFile(c.file);
-        ASSERT_TRUE(Choose(CM_RESTOREGAME));
-        ASSERT_EQ(errors.size(), 1u) << c.file;
-        EXPECT_TRUE(errors[0].starts_with(c.error)) << errors[0];
-        EXPECT_EQ(Pieces(Board), before) << c.file;
+        if (c.file) ChooseFile(c.file);
+        ASSERT_TRUE(Choose(c.command));
+        ASSERT_EQ(errors.size(), c.error ? 1u : 0u);
+        if (c.error) {
+            EXPECT_TRUE(errors[0].starts_with(c.error)) << errors[0];
+        }
+        EXPECT_EQ(Pieces(Board), before);
         EXPECT_EQ(MoveNo, moveNo);
-        EXPECT_TRUE(Enabled(IDM_UNDO)) << c.file;
+        EXPECT_TRUE(Enabled(IDM_UNDO));
+        EXPECT_EQ(window->NewGame, 0);
         EXPECT_EQ(std::string(window->FileName), Path("kept.CHS"));
     }
-    // "Save" still writes under the name the game had.
+    // "Save" still writes under the name the game had, and only there.
     const auto size = std::filesystem::file_size(scratch / "short.CHS");
+    std::filesystem::remove(scratch / "kept.CHS");
     ASSERT_TRUE(Choose(CM_SAVEGAME));
+    EXPECT_TRUE(FileExists("kept.CHS"));
     EXPECT_EQ(std::filesystem::file_size(scratch / "short.CHS"), size);
     EXPECT_FALSE(FileExists("missing.CHS"));
+    EXPECT_FALSE(FileExists("*.CHS"));
 
     // A game without a name keeps asking for one; what could be replayed still can.
     ASSERT_TRUE(Choose(CM_NEWGAME));
