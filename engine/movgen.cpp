@@ -1,6 +1,8 @@
 #include "engine/movgen.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstddef>
 
 #include "engine/board.h"
 
@@ -145,12 +147,8 @@ MOVETYPE Buffer[MAXMOVES + 1];
 int16_t BufCount, BufPnt;
 MOVETYPE Next;
 
-// Where Generate appends: Buffer for InitMovGen, a caller's list for ListMoves.
-static MOVETYPE* genlist = Buffer;
-static int genlast;
-
 void Generate() {
-    if (genlast < MAXMOVES) genlist[++genlast] = Next;
+    if (BufCount < MAXMOVES) Buffer[++BufCount] = Next;
 }
 
 void PawnPromotionGen() {
@@ -194,8 +192,11 @@ int Capturers(CAPTURER* out) {
     return n;
 }
 
-// Officer captures of the piece on t.
-static void OfficerCaptures(int t, const CAPTURER* by, int n) {
+void CapMovGen() {
+    int t = Next.new1;
+    PawnCaptures(t);
+    CAPTURER by[PIECETABSIZE];
+    int n = Capturers(by);
     for (int k = 0; k < n; k++) {
         if (!CapturerAttacks(by[k], t)) continue;
         Next.old = by[k].square;
@@ -204,135 +205,172 @@ static void OfficerCaptures(int t, const CAPTURER* by, int n) {
     }
 }
 
-// The first square from s along dir that is occupied or off the board.
-static inline int NextOccupied(int s, int dir) {
-    do s += dir;
-    while (OnBoard(s) && Board[s].piece == empty);
-    return s;
+// A list being filled: next is where the next move goes, end is one past its last slot,
+// so it never grows past MAXMOVES moves.
+struct MOVELIST {
+    MOVETYPE* next;
+    MOVETYPE* end;
+};
+
+static inline void Append(MOVELIST& list, const MOVETYPE& m) {
+    if (list.next != list.end) *list.next++ = m;
 }
 
-// Bits of a victim's capturer set: by[k] is bit k; a pawn capture from the left (file
-// below the victim's) and from the right come above the at most 16 officers.
+// Appends the moves first to last (not included), as many as fit.
+static void AppendAll(MOVELIST& list, const MOVETYPE* first, const MOVETYPE* last) {
+    std::ptrdiff_t n = std::min(last - first, list.end - list.next);
+    list.next = std::copy(first, first + n, list.next);
+}
+
+// A list that fills moves[1..MAXMOVES].
+static inline MOVELIST ListAt(MOVETYPE* moves) {
+    return {moves + 1, moves + MAXMOVES + 1};
+}
+
+// m four times, promoted to queen, rook, bishop and knight.
+static void AppendPromotions(MOVELIST& list, MOVETYPE m) {
+    m.spe = 1;
+    for (int p = queen; p <= knight; p++) {
+        m.movpiece = PIECETYPE(p);
+        Append(list, m);
+    }
+}
+
+// Player's capturing officers, least valuable first (as Capturers lists them), and for
+// every enemy piece by list index the set of Player's pieces that attack it: bit k for
+// by[k], FROMLEFT and FROMRIGHT for a pawn on the file left or right of the victim's.
+// Marked from the attackers' side while their quiet moves are found: a step piece looks
+// at its squares, a slider at the first piece that ends each of its lines, so every pair
+// gets the answer CapturerAttacks would give.
+struct CAPTURES {
+    CAPTURER by[PIECETABSIZE];
+    int n;
+    uint32_t of[PIECETABSIZE];
+};
 inline constexpr uint32_t FROMLEFT = 1u << 16, FROMRIGHT = 1u << 17;
 
-// Adds bit to the capturer set of the enemy piece on s, if there is one.
-static inline void MarkVictim(int s, uint32_t bit, uint32_t* byvictim) {
+static inline void MarkVictim(CAPTURES& cap, int s, uint32_t bit) {
     if (OnBoard(s) && Board[s].piece != empty && Board[s].color == Opponent)
-        byvictim[Board[s].index] |= bit;
-}
-
-static void MarkOfficerVictims(const CAPTURER& c, uint32_t bit, uint32_t* byvictim) {
-    int o = c.square;
-    if (c.piece == king || c.piece == knight) {
-        const int16_t* steps = c.piece == king ? DirTab : KnightDir;
-        for (int d = 0; d < 8; d++) MarkVictim(o + steps[d], bit, byvictim);
-        return;
-    }
-    int first = c.piece == bishop ? 4 : 0, last = c.piece == rook ? 3 : 7;
-    for (int d = first; d <= last; d++) MarkVictim(NextOccupied(o, DirTab[d]), bit, byvictim);
-}
-
-// For every enemy piece by list index, the set of Player's pieces that attack it. Found
-// from the attackers' side, a step piece looking at its squares and a slider at the
-// first piece along each of its lines: the same answers as testing every pair, at the
-// cost of one walk per line.
-static void MarkVictims(const CAPTURER* by, int n, uint32_t* byvictim) {
-    for (int i = 0; i < PIECETABSIZE; i++) byvictim[i] = 0;
-    for (int k = 0; k < n; k++) MarkOfficerVictims(by[k], 1u << k, byvictim);
-    const PIECETAB* list = PieceTab[Player];
-    for (int i = 0; i <= PawnNo[Player]; i++) {
-        if (list[i].ipiece != pawn) continue;
-        int ahead = list[i].isquare + PawnDir[Player];
-        MarkVictim(ahead + 1, FROMLEFT, byvictim);
-        MarkVictim(ahead - 1, FROMRIGHT, byvictim);
-    }
-}
-
-static void PawnCapture(int from, int t) {
-    Next.old = SQUARETYPE(from);
-    if (LastRank(t))
-        PawnPromotionGen();
-    else
-        Generate();
-}
-
-// The captures of the piece on t by the set marked for it: pawns from the left and the
-// right, then the officers, least valuable first (the order of by).
-static void MarkedCaptures(int t, const CAPTURER* by, uint32_t set) {
-    Next.new1 = SQUARETYPE(t);
-    Next.spe = 0;
-    Next.content = Board[t].piece;
-    Next.movpiece = pawn;
-    int behind = t - PawnDir[Player];
-    if (set & FROMLEFT) PawnCapture(behind - 1, t);
-    if (set & FROMRIGHT) PawnCapture(behind + 1, t);
-    for (uint32_t officers = set & 0xFFFF; officers != 0; officers &= officers - 1) {
-        const CAPTURER& c = by[std::countr_zero(officers)];
-        Next.old = c.square;
-        Next.movpiece = c.piece;
-        Generate();
-    }
-}
-
-void CapMovGen() {
-    int t = Next.new1;
-    PawnCaptures(t);
-    CAPTURER by[PIECETABSIZE];
-    OfficerCaptures(t, by, Capturers(by));
+        cap.of[Board[s].index] |= bit;
 }
 
 // Quiet steps of a king or knight, directions 7 down to 0.
-static void StepMoves(int o, const int16_t* dirs) {
+static void StepMoves(MOVELIST& list, MOVETYPE m, const int16_t* dirs, CAPTURES& cap,
+                      uint32_t bit) {
     for (int d = 7; d >= 0; d--) {
-        int s = o + dirs[d];
-        if (OnBoard(s) && Board[s].piece == empty) {
-            Next.new1 = SQUARETYPE(s);
-            Generate();
+        int s = m.old + dirs[d];
+        if (!OnBoard(s)) continue;
+        if (Board[s].piece == empty) {
+            m.new1 = SQUARETYPE(s);
+            Append(list, m);
+        } else if (Board[s].color == Opponent) {
+            cap.of[Board[s].index] |= bit;
         }
     }
 }
 
 // Quiet slides along directions first down to last.
-static void SlideMoves(int o, int first, int last) {
+static void SlideMoves(MOVELIST& list, MOVETYPE m, int first, int last, CAPTURES& cap,
+                       uint32_t bit) {
     for (int d = first; d >= last; d--) {
-        for (int s = o + DirTab[d]; OnBoard(s) && Board[s].piece == empty; s += DirTab[d]) {
-            Next.new1 = SQUARETYPE(s);
-            Generate();
+        int s = m.old + DirTab[d];
+        for (; OnBoard(s) && Board[s].piece == empty; s += DirTab[d]) {
+            m.new1 = SQUARETYPE(s);
+            Append(list, m);
         }
+        MarkVictim(cap, s, bit);
+    }
+}
+
+static void PawnMoves(MOVELIST& list, MOVETYPE m, CAPTURES& cap) {
+    int o = m.old;
+    int s = o + PawnDir[Player];
+    MarkVictim(cap, s + 1, FROMLEFT);
+    MarkVictim(cap, s - 1, FROMRIGHT);
+    // A set-up pawn on its own last rank has no step on the board.
+    if (!OnBoard(s) || Board[s].piece != empty) return;
+    m.new1 = SQUARETYPE(s);
+    if (LastRank(s)) {
+        AppendPromotions(list, m);
+        return;
+    }
+    Append(list, m);
+    if (o >= 0x18 && o < 0x60) return;
+    s += PawnDir[Player];
+    if (OnBoard(s) && Board[s].piece == empty) {
+        m.new1 = SQUARETYPE(s);
+        Append(list, m);
+    }
+}
+
+// The non-capturing moves of the piece on o (no castling); bit marks what it attacks.
+static void QuietMoves(MOVELIST& list, int o, CAPTURES& cap, uint32_t bit) {
+    MOVETYPE m = {SQUARETYPE(o), SQUARETYPE(o), 0, Board[o].piece, empty};
+    switch (m.movpiece) {
+        case king: StepMoves(list, m, DirTab, cap, bit); break;
+        case knight: StepMoves(list, m, KnightDir, cap, bit); break;
+        case queen: SlideMoves(list, m, 7, 0, cap, bit); break;
+        case rook: SlideMoves(list, m, 3, 0, cap, bit); break;
+        case bishop: SlideMoves(list, m, 7, 4, cap, bit); break;
+        case pawn: PawnMoves(list, m, cap); break;
+        default: break;
     }
 }
 
 void NonCapMovGen() {
-    int o = Next.old;
     Next.spe = 0;
-    Next.movpiece = Board[o].piece;
+    Next.movpiece = Board[Next.old].piece;
     Next.content = empty;
-    switch (Next.movpiece) {
-        case king: StepMoves(o, DirTab); break;
-        case knight: StepMoves(o, KnightDir); break;
-        case queen: SlideMoves(o, 7, 0); break;
-        case rook: SlideMoves(o, 3, 0); break;
-        case bishop: SlideMoves(o, 7, 4); break;
-        case pawn: {
-            // A set-up pawn on its own last rank has no step on the board.
-            int s = o + PawnDir[Player];
-            if (!OnBoard(s) || Board[s].piece != empty) break;
-            Next.new1 = SQUARETYPE(s);
-            if (LastRank(s)) {
-                PawnPromotionGen();
-                break;
-            }
-            Generate();
-            if (o < 0x18 || o >= 0x60) {
-                s = o + 2 * PawnDir[Player];
-                if (OnBoard(s) && Board[s].piece == empty) {
-                    Next.new1 = SQUARETYPE(s);
-                    Generate();
-                }
-            }
-            break;
+    CAPTURES unused = {};
+    MOVELIST list = {Buffer + BufCount + 1, Buffer + MAXMOVES + 1};
+    QuietMoves(list, Next.old, unused, 0);
+    BufCount = int16_t(list.next - Buffer - 1);
+}
+
+// Player's quiet moves, pawns first (the last-listed first) and the king last, with the
+// capturers of every enemy piece.
+static void QuietMovesAndCaptures(MOVELIST& quiet, CAPTURES& cap) {
+    cap.n = 0;
+    for (uint32_t& set : cap.of) set = 0;
+    const PIECETAB* list = PieceTab[Player];
+    for (int i = PawnNo[Player]; i >= 0; i--) {
+        PIECETYPE p = list[i].ipiece;
+        if (p == empty) continue;
+        uint32_t bit = 0;
+        if (p != pawn && i <= OfficerNo[Player]) {
+            bit = 1u << cap.n;
+            cap.by[cap.n++] = {list[i].isquare, p, BitTab[p]};
         }
-        default: break;
+        QuietMoves(quiet, list[i].isquare, cap, bit);
+    }
+}
+
+// The captures of the piece on t: pawns from the left and the right, then the officers,
+// least valuable first.
+static void CapturesOf(MOVELIST& list, int t, const CAPTURES& cap, uint32_t set) {
+    MOVETYPE m = {SQUARETYPE(t), 0, 0, pawn, Board[t].piece};
+    int behind = t - PawnDir[Player];
+    for (int side = 0; side < 2; side++) {
+        if ((set & (side == 0 ? FROMLEFT : FROMRIGHT)) == 0) continue;
+        m.old = SQUARETYPE(side == 0 ? behind - 1 : behind + 1);
+        if (LastRank(t))
+            AppendPromotions(list, m);
+        else
+            Append(list, m);
+    }
+    for (uint32_t officers = set & 0xFFFF; officers != 0; officers &= officers - 1) {
+        const CAPTURER& c = cap.by[std::countr_zero(officers)];
+        m.old = c.square;
+        m.movpiece = c.piece;
+        Append(list, m);
+    }
+}
+
+// Long castling, then short, when fully legal.
+static void Castlings(MOVELIST& list) {
+    for (int dir = 0; dir < 2; dir++) {
+        MOVETYPE m = {CastMove[Player][dir].castnew, CastMove[Player][dir].castold, 1, king, empty};
+        if (KillMovGen(m)) Append(list, m);
     }
 }
 
@@ -340,55 +378,42 @@ static inline bool DoubleStep(const MOVETYPE& p) {
     return p.movpiece == pawn && (p.new1 - p.old >= 0x20 || p.old - p.new1 >= 0x20);
 }
 
-static void GenerateAll() {
-    genlast = 0;
-    // Captures, most valuable victim first; the enemy king is never a target.
-    CAPTURER by[PIECETABSIZE];
-    uint32_t byvictim[PIECETABSIZE];
-    MarkVictims(by, Capturers(by), byvictim);
-    for (int i = 1; i <= PawnNo[Opponent]; i++) {
-        if (byvictim[i] != 0) MarkedCaptures(PieceTab[Opponent][i].isquare, by, byvictim[i]);
-    }
-    Next.spe = 1;
-    Next.movpiece = king;
-    Next.content = empty;
-    for (int dir = 0; dir < 2; dir++) {
-        Next.new1 = CastMove[Player][dir].castnew;
-        Next.old = CastMove[Player][dir].castold;
-        if (KillMovGen(Next)) Generate();
-    }
-    // Quiet moves: pawns first (the last-listed first), the king last.
-    for (int i = PawnNo[Player]; i >= 0; i--) {
-        if (PieceTab[Player][i].ipiece == empty) continue;
-        Next.old = PieceTab[Player][i].isquare;
-        NonCapMovGen();
-    }
+// The captures of a pawn that has just made its double step, from the left and the right.
+static void EnPassant(MOVELIST& list) {
     const MOVETYPE& p = MovTab[Depth - 1];
-    if (DoubleStep(p)) {
-        Next.spe = 1;
-        Next.movpiece = pawn;
-        Next.content = empty;
-        Next.new1 = SQUARETYPE((p.new1 + p.old) / 2);
-        for (int s = p.new1 - 1; s <= p.new1 + 1; s += 2) {
-            if (!OnBoard(s)) continue;
-            Next.old = SQUARETYPE(s);
-            if (KillMovGen(Next)) Generate();
-        }
+    if (!DoubleStep(p)) return;
+    MOVETYPE m = {SQUARETYPE((p.new1 + p.old) / 2), 0, 1, pawn, empty};
+    for (int s = p.new1 - 1; s <= p.new1 + 1; s += 2) {
+        if (!OnBoard(s)) continue;
+        m.old = SQUARETYPE(s);
+        if (KillMovGen(m)) Append(list, m);
     }
+}
+
+static MOVETYPE quietmoves[MAXMOVES + 1];
+
+// The whole list: the quiet moves are found first, with the capturers, and put after the
+// captures and castlings.
+static int GenerateAll(MOVETYPE* moves) {
+    MOVELIST list = ListAt(moves), quiet = ListAt(quietmoves);
+    CAPTURES cap;
+    QuietMovesAndCaptures(quiet, cap);
+    // Captures, most valuable victim first; the enemy king is never a target.
+    for (int i = 1; i <= PawnNo[Opponent]; i++)
+        if (cap.of[i] != 0) CapturesOf(list, PieceTab[Opponent][i].isquare, cap, cap.of[i]);
+    Castlings(list);
+    AppendAll(list, quietmoves + 1, quiet.next);
+    EnPassant(list);
+    return int(list.next - moves - 1);
 }
 
 void InitMovGen() {
     BufPnt = 0;
-    genlist = Buffer;
-    GenerateAll();
-    BufCount = int16_t(genlast);
+    BufCount = int16_t(GenerateAll(Buffer));
 }
 
 int16_t ListMoves(MOVETYPE* list) {
-    genlist = list;
-    GenerateAll();
-    genlist = Buffer;
-    return int16_t(genlast);
+    return int16_t(GenerateAll(list));
 }
 
 void MovGen() {
