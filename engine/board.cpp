@@ -158,21 +158,36 @@ static inline int NextOccupied(int s, int dir) {
     return s;
 }
 
-// A piece of kind p slides along direction number d (0-3 orthogonal, 4-7 diagonal).
-static inline bool SlidesAlong(PIECETYPE p, int d) {
-    return p == queen || p == (d < 4 ? rook : bishop);
-}
-
 void PrepareLegality(LEGALITYTYPE& legal) {
     int k = PieceTab[Player][0].isquare;
     legal.kingsquare = SQUARETYPE(k);
     legal.incheck = Attacks(Opponent, legal.kingsquare);
     legal.pinnedcount = 0;
-    for (int d = 0; d < 8; d++) {
-        int s = NextOccupied(k, DirTab[d]);
-        if (!OnBoard(s) || Board[s].color != Player) continue;
-        int t = NextOccupied(s, DirTab[d]);
-        if (OnBoard(t) && Board[t].color == Opponent && SlidesAlong(Board[t].piece, d))
+    // From the king towards every enemy slider on one of its lines: one piece of Player's
+    // in between, and nothing else, makes that piece pinned.
+    const PIECETAB* list = PieceTab[Opponent];
+    for (int i = 1; i <= OfficerNo[Opponent]; i++) {
+        PIECETYPE p = list[i].ipiece;
+        if (p != queen && p != rook && p != bishop) continue;
+        int slider = list[i].isquare;
+        const ATTACKTABTYPE& line = AttackTab[k - slider];
+        if ((line.pieceset & BitTab[p]) == 0) continue;
+        int s = NextOccupied(k, -line.direction);
+        if (s != slider && Board[s].color == Player && NextOccupied(s, -line.direction) == slider)
             legal.pinned[legal.pinnedcount++] = SQUARETYPE(s);
     }
+}
+
+int LegalCount(const MOVETYPE* list, int n, const LEGALITYTYPE& legal) {
+    int count = 0;
+    if (legal.incheck || legal.pinnedcount != 0) {
+        for (int i = 1; i <= n; i++) count += !IllegalIn(legal, list[i]);
+        return count;
+    }
+    // Nothing pinned and no check: only king moves and en passant can be illegal.
+    for (int i = 1; i <= n; i++) {
+        const MOVETYPE& m = list[i];
+        count += !((m.movpiece == king || (m.spe && m.movpiece == pawn)) && IllegalMove(m));
+    }
+    return count;
 }

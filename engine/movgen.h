@@ -96,14 +96,16 @@ struct LEGALITYTYPE {
 void PrepareLegality(LEGALITYTYPE& legal);
 // The same answer as IllegalMove, prepared once per position: a move of any piece but the
 // king, other than en passant, from a square that is not pinned while the king is not in
-// check, cannot leave the king attacked and is answered without being made.
-// Moving such a piece only blocks lines or removes an enemy piece; the one line it can
-// open runs through its own square, and only a pinned piece stands on such a line.
+// check, cannot leave the king attacked and is answered without being made. Moving such a
+// piece only blocks lines or removes an enemy piece; the one line it can open runs
+// through its own square, and only a pinned piece stands on such a line.
 inline int16_t IllegalIn(const LEGALITYTYPE& legal, const MOVETYPE& move) {
     bool maymake = legal.incheck || move.movpiece == king || (move.spe && move.movpiece == pawn);
     for (int i = 0; i < legal.pinnedcount; i++) maymake |= legal.pinned[i] == move.old;
     return maymake ? IllegalMove(move) : 0;
 }
+// How many of list[1..n] are legal by IllegalIn (bulk counting at the last ply of perft).
+int LegalCount(const MOVETYPE* list, int n, const LEGALITYTYPE& legal);
 
 // ---------------------------------------------------------------------------------------
 // Game-level generator.

@@ -239,6 +239,7 @@ TEST(Legality, PreparedTestAgreesWithMakingTheMove) {
             illegal += IllegalMove(list[i]);
         }
         EXPECT_EQ(illegal, c.illegal) << c.fen;
+        EXPECT_EQ(LegalCount(list, n, legal), n - c.illegal) << c.fen;
         Depth--;
     }
 }
