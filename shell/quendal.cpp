@@ -155,9 +155,10 @@ void TQdlWindow::Paint(HDC hdc, PAINTSTRUCT&) {
 // While the computer's turn runs (its search, a book move, pondering or the demo) the
 // window does not close at once: the close is remembered and done when the turn is over,
 // and Stop is posted so that the turn ends soon. A posted exit command alone would be
-// dropped by the computer's own search like any command.
+// dropped by the computer's own search like any command. AutoPlay alone (a game restored
+// from demo mode, before its turn) runs nothing that a close would have to wait for.
 BOOL TQdlWindow::CanClose() {
-    if (WhoseTurn || ComputerThinking || AutoPlay) {
+    if (WhoseTurn || ComputerThinking) {
         CloseRequested = 1;
         PostMessage(HWindow(), WM_COMMAND, IDM_STOP, 0);
         return FALSE;

@@ -9,6 +9,7 @@
 #include "commandwindow.h"
 #include "engine/movestr.h"
 #include "game/cycle.h"
+#include "game/saverest.h"
 #include "shell/commands.h"
 #include "shell/inputdlg.h"
 
@@ -593,6 +594,21 @@ TEST_F(CommandTest, ReverseBoardTurnsThePicture) {
 TEST_F(CommandTest, ExitClosesTheWindowAndWritesTheSettings) {
     ASSERT_FALSE(std::filesystem::exists(SettingsFile()));
     ASSERT_TRUE(Choose(CM_QUIT));
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
+}
+
+// A game saved in demo mode comes back with the demo switched on; until its turn comes
+// nothing runs, and the window closes at once when asked.
+TEST_F(CommandTest, RestoredDemoGameClosesAtOnce) {
+    AutoPlay = 1;
+    ASSERT_TRUE(SaveBoard(Path("demo.CHS").c_str()));
+    AutoPlay = 0;
+    ChooseFile("demo.CHS");
+    ASSERT_TRUE(Choose(CM_RESTOREGAME));
+    EXPECT_EQ(AutoPlay, 1);
+    SimulateCloseRequest(hwnd);
+    Pump();
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
 }
