@@ -154,23 +154,33 @@ TEST_F(ArrangeTest, UndoAndRedoKeysDoNothingWhileSettingUp) {
 
 // A click takes a piece off its square, a second one puts the selected piece there.
 TEST_F(ArrangeTest, ClicksToggleSquares) {
-    ASSERT_TRUE(Choose(IDM_MOVEPIECES));
-    Select(BN);
-    EXPECT_EQ(window->TEditBar->SelectedItem, BN);
-    Click(Sq("e2"));
-    Pump();
-    EXPECT_EQ(Board[Sq("e2")].piece, empty);
-    EXPECT_FALSE(ShowsPiece("e2"));
-    Click(Sq("e2"));
-    Pump();
-    EXPECT_EQ(Board[Sq("e2")].piece, knight);
-    EXPECT_EQ(Board[Sq("e2")].color, black);
-    EXPECT_TRUE(ShowsPiece("e2"));
-    // Off the board: nothing.
-    const std::string before = Pieces(Board);
-    SimulateMouse(hwnd, WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
-    Pump();
-    EXPECT_EQ(Pieces(Board), before);
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "board turned" : "White at the bottom");
+        if (turned) {
+            ASSERT_TRUE(Choose(IDM_REVERSEBOARD));
+        }
+        const std::string start = Pieces(Board);
+        ASSERT_TRUE(Choose(IDM_MOVEPIECES));
+        Select(BN);
+        EXPECT_EQ(window->TEditBar->SelectedItem, BN);
+        Click(Sq("e2"));
+        Pump();
+        EXPECT_EQ(Board[Sq("e2")].piece, empty);
+        EXPECT_FALSE(ShowsPiece("e2"));
+        Click(Sq("e2"));
+        Pump();
+        EXPECT_EQ(Board[Sq("e2")].piece, knight);
+        EXPECT_EQ(Board[Sq("e2")].color, black);
+        EXPECT_TRUE(ShowsPiece("e2"));
+        std::string expected = start;
+        expected[12] = 'n'; // e2, the 13th of the 64
+        EXPECT_EQ(Pieces(Board), expected);
+        // Off the board: nothing.
+        SimulateMouse(hwnd, WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
+        Pump();
+        EXPECT_EQ(Pieces(Board), expected);
+        ASSERT_TRUE(Choose(EM_CANCEL));
+    }
 }
 
 // Selecting a cell redraws the old one plain and the new one as a negative, exactly as a

@@ -13,6 +13,84 @@
 #include "shell/commands.h"
 #include "shell/inputdlg.h"
 
+// The three bars as the user sees them: every item with its text, its state at start
+// (the level from the default settings: easy) and the bar's popups in their order.
+TEST_F(CommandTest, MenuBarsShowTheirItems) {
+    struct Item {
+        unsigned id;
+        const char* text;
+        bool enabled = true, checked = false;
+    };
+    auto expect = [this](std::initializer_list<Item> items) {
+        for (const Item& item : items) {
+            MenuItemView view;
+            ASSERT_TRUE(GetMenuItemView(hwnd, item.id, &view)) << item.text;
+            EXPECT_EQ(view.Text, item.text);
+            EXPECT_EQ(bool(view.Enabled), item.enabled) << item.text;
+            EXPECT_EQ(bool(view.Checked), item.checked) << item.text;
+        }
+    };
+    auto inOrder = [this](std::initializer_list<const char*> popups) {
+        int x = -1;
+        for (const char* text : popups) {
+            RECT r;
+            ASSERT_TRUE(GetMenuBarItemRect(hwnd, text, &r)) << text;
+            EXPECT_GT(r.left, x) << text;
+            x = r.left;
+        }
+    };
+    expect({
+        {CM_NEWGAME, "&New"},
+        {CM_RESTOREGAME, "&Restore..."},
+        {CM_SAVEGAME, "&Save"},
+        {CM_SAVEGAMEAS, "Save &as..."},
+        {CM_QUIT, "E&xit"},
+        {IDM_UNDO, "&Undo\tALT+BkSp", false},
+        {IDM_REDO, "&Redo\tCTRL+BkSp", false},
+        {IDM_MOVEPIECES, "&Arrange"},
+        {IDM_EASY, "&Easy", true, true},
+        {IDM_MOVETIME, "&Time per move..."},
+        {IDM_TOTALTIME, "T&otal Time..."},
+        {IDM_MATCHING, "&Matching"},
+        {IDM_INFINITE, "&Infinite"},
+        {IDM_PLYSEARCH, "&Play Search..."},
+        {IDM_MATESEARCH, "M&ateSearch"},
+        {IDM_DEMO, "&Demo mode"},
+        {IDM_PIECEVALUES, "&Piece Values..."},
+        {IDM_SOUND, "&Sound", true, true},
+        {IDM_COLORS, "&Colours..."},
+        {IDM_REVERSEBOARD, "&Reverse board"},
+        {IDM_BESTLINE, "&Show BestLine", true, true},
+        {IDM_PASS, "&Pass"},
+        {IDM_HINT, "H&int"},
+        {CM_HELP, "Help"},
+        {CM_HOWTO, "How &To Use Help"},
+        {CM_ABOUT, "&About"},
+    });
+    inOrder({"&File", "&Edit", "&Level", "&Options", "&Display", "&Pass", "H&int", "&Help"});
+
+    bool thinkingBar = false;
+    onPoll = [&] {
+        MenuItemView view;
+        thinkingBar = thinkingBar || (GetMenuItemView(hwnd, IDM_STOP, &view) &&
+                                      view.Text == "&Stop" && !MenuShows(IDM_PASS));
+    };
+    ASSERT_TRUE(Choose(IDM_PASS));
+    EXPECT_TRUE(thinkingBar);
+
+    ASSERT_TRUE(Choose(IDM_MOVEPIECES));
+    ASSERT_TRUE(Choose(IDM_WHITETURN)); // after the pass the user had Black
+    expect({
+        {EM_DONE, "&Done"},
+        {EM_CLEAR, "&Clear"},
+        {IDM_WHITETURN, "&White", true, true},
+        {IDM_BLACKTURN, "&Black"},
+        {EM_CANCEL, "C&ancel"},
+    });
+    inOrder({"&Done", "&Clear", "&Turn", "C&ancel"});
+    EXPECT_FALSE(MenuShows(CM_NEWGAME));
+}
+
 TEST(ReadingTheInputDialog, TimesAndPlies) {
     struct TimeCase {
         const char* text;
