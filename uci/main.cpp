@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "game/book.h"
 #include "uci/uci.h"
+#include "uci/ucisearch.h"
 
 // With QUENDAL_TEST_CLOCK=N in the environment the clock does not read the time of day:
 // it runs N microseconds for every node searched. This is the tests' time source: the time
@@ -22,11 +23,20 @@ static uint64_t testmicros;  // microseconds per node
 static uint64_t nodesbefore; // nodes of the searches before the current one
 static uint64_t nodeslast;   // the current search's count at the last reading
 
-static void TestTime(int16_t* hour, int16_t* minute, int16_t* second, int16_t* sec100) {
+// Microseconds on the test clock.
+static uint64_t TestMicros() {
     uint64_t nodes = NodeCount64(Nodes);
     if (nodes < nodeslast) nodesbefore += nodeslast; // a new search counts from zero
     nodeslast = nodes;
-    uint64_t t = (nodesbefore + nodes) * testmicros / 10000 % (24ull * 360000);
+    return (nodesbefore + nodes) * testmicros;
+}
+
+static double TestSeconds() {
+    return double(TestMicros()) / 1e6;
+}
+
+static void TestTime(int16_t* hour, int16_t* minute, int16_t* second, int16_t* sec100) {
+    uint64_t t = TestMicros() / 10000 % (24ull * 360000);
     *hour = int16_t(t / 360000);
     *minute = int16_t(t / 6000 % 60);
     *second = int16_t(t / 100 % 60);
@@ -46,7 +56,10 @@ static void ReadInput() {
 int main() {
     if (const char* ticks = std::getenv("QUENDAL_TEST_CLOCK")) {
         testmicros = uint64_t(std::max(0, std::atoi(ticks)));
-        if (testmicros > 0) SetTimeSource(TestTime);
+        if (testmicros > 0) {
+            SetTimeSource(TestTime);
+            UciSeconds = TestSeconds;
+        }
     }
     SRand15(uint32_t(std::time(nullptr)));
     CalcAttackTab();

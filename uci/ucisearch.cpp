@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 
 #include "engine/board.h"
@@ -22,14 +23,23 @@ static constexpr int MATEPLY = 128;
 static constexpr int KNOWNMATE = 28800;
 
 static constexpr double NOTIMELIMIT = 1.0e6; // seconds: what the levels without a clock use
-// Seconds kept back from a movetime for the answer to arrive; the clock reads hundredths.
+// Seconds kept back from a movetime for the answer to arrive.
 static constexpr double MOVEMARGIN = 0.02;
+// The step of the search's own clock, which reads whole hundredths.
+static constexpr double SEARCHCLOCKSTEP = 0.01;
 // Seconds of a running game clock the engine never uses (answer delays, pipes).
 static constexpr double CLOCKMARGIN = 0.05;
 // The hard limit is looked at once per this many nodes (a power of two): reading the time
 // of day costs far more than a poll. Nodes, not polls, since moves pruned before they are
 // made count as nodes without a poll. 64 nodes take some microseconds.
 static constexpr uint64_t HARDCHECKNODES = 64;
+
+static double SteadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double (*UciSeconds)() = SteadySeconds;
 
 // ---------------------------------------------------------------------------------------
 // Limits.
@@ -109,8 +119,11 @@ GOLIMITS ParseGo(const std::vector<std::string_view>& words, std::vector<std::st
 TIMEPLAN PlanTime(const GOLIMITS& go, COLORTYPE side) {
     TIMEPLAN plan = {NOTIMELIMIT, -1, -1};
     if (go.movetime >= 0) {
+        // The hard limit ends the move. The search's own clock reads whole hundredths and
+        // may be up to one ahead, so its allowance is a hundredth longer, not to end the
+        // move before the hard limit does.
         double t = go.movetime / 1000.0;
-        plan = {t, t - std::min(MOVEMARGIN, t / 2), -1};
+        plan = {t + SEARCHCLOCKSTEP, t - std::min(MOVEMARGIN, t / 2), -1};
     }
     if (go.time[side] >= 0) {
         double left = go.time[side] / 1000.0, inc = go.inc[side] / 1000.0;
@@ -145,14 +158,14 @@ std::string ScoreText(MAXTYPE value) {
 // ---------------------------------------------------------------------------------------
 
 static GOLIMITS golimits;
-static COLORTYPE rootside; // the side to move at the root (Player changes in the search)
-static bool pondering;     // go ponder, no ponderhit yet: no time limit
-static bool released;      // the bestmove may be given once the search has ended
-static bool stopsearch;    // the search is to stop as soon as it may
-static double hardlimit;   // seconds on hardclock; < 0 none
-static double abortlimit;  // seconds on hardclock after which even the first iteration ends
-static CLOCKTYPE hardclock;
-static CLOCKTYPE goclock;    // since the go command, for the info lines
+static COLORTYPE rootside;   // the side to move at the root (Player changes in the search)
+static bool pondering;       // go ponder, no ponderhit yet: no time limit
+static bool released;        // the bestmove may be given once the search has ended
+static bool stopsearch;      // the search is to stop as soon as it may
+static double hardlimit;     // seconds after hardstart; < 0 none
+static double abortlimit;    // seconds after hardstart at which even the first iteration ends
+static double hardstart;     // UciSeconds() when the clock began to count for this move
+static double gostart;       // UciSeconds() at the go command, for the info lines
 static uint64_t checkblock;  // Nodes / HARDCHECKNODES at the last look at the clock
 static int iterdepth;        // the iteration whose root moves are being tried
 static int validlen;         // how many moves of MainLine are legal one after the other
@@ -163,13 +176,11 @@ static void StartLimits() {
     WantedTime = plan.wanted;
     hardlimit = plan.hard;
     abortlimit = plan.abort;
-    InitTime(&hardclock);
-    StartTime(&hardclock);
+    hardstart = UciSeconds();
 }
 
 static int64_t ElapsedMs() {
-    StopTime(&goclock);
-    return int64_t(goclock.totaltime * 1000 + 0.5);
+    return int64_t((UciSeconds() - gostart) * 1000);
 }
 
 // An info line of the current line. With onlynew set it is left out when its depth, score
@@ -244,11 +255,11 @@ static void SearchPoll() {
     uint64_t block = NodeCount64(Nodes) / HARDCHECKNODES;
     if (hardlimit >= 0 && block != checkblock) {
         checkblock = block;
-        StopTime(&hardclock);
-        if (hardclock.totaltime >= hardlimit) stopsearch = true;
+        double spent = UciSeconds() - hardstart;
+        if (spent >= hardlimit) stopsearch = true;
         // Past the last resort the clock would fall: the first iteration ends too (the
         // search keeps it going only while it thinks about its own move).
-        if (abortlimit >= 0 && hardclock.totaltime >= abortlimit) Analysis = 0;
+        if (abortlimit >= 0 && spent >= abortlimit) Analysis = 0;
     }
     if (UciPending()) {
         TakeSearchLine();
@@ -333,8 +344,7 @@ void RunGo(const GOLIMITS& go) {
     stopsearch = false;
     checkblock = 0;
     lastinfo.clear();
-    InitTime(&goclock);
-    StartTime(&goclock);
+    gostart = UciSeconds();
     if (pondering) {
         WantedTime = NOTIMELIMIT;
         hardlimit = abortlimit = -1;

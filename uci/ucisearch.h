@@ -37,6 +37,12 @@ struct TIMEPLAN {
     double hard;
     double abort;
 };
+// Seconds on a steady clock, read as finely as it goes: the hard limits and the info
+// lines' time use it (the search's own clock reads whole hundredths, too coarse for a
+// movetime of a few milliseconds). Default: the system's steady clock; quendal-uci's test
+// clock replaces it at start-up.
+extern double (*UciSeconds)();
+
 // The allowance of `side` under the limits; no time limit at all gives wanted 1e6.
 TIMEPLAN PlanTime(const GOLIMITS& go, COLORTYPE side);
 

@@ -215,6 +215,25 @@ TEST(UciSearch, MovetimeIsKept) {
     }
 }
 
+// A movetime of a few milliseconds is kept, and used, as well as a long one (the search's
+// own clock reads only hundredths). Test clock: 1 us a node, so the nodes of the answer
+// are the microseconds it took.
+TEST(UciSearch, MovetimeIsKeptFinerThanTheClockReads) {
+    UciProcess engine(1);
+    engine.Ask("setoption name OwnBook value false");
+    for (const char* position :
+         {"startpos moves e2e4 e7e5", "fen 8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1"}) {
+        engine.Send(std::string("position ") + position);
+        for (int ms : {1, 2, 3, 5, 7, 10, 12, 15, 25, 40, 100, 250}) {
+            engine.Send("go movetime " + std::to_string(ms));
+            Answer a = ReadAnswer(engine);
+            int64_t us = InfoNumber(a.lastinfo, "nodes");
+            EXPECT_LE(us, ms * 1000) << position << ", movetime " << ms << ": " << a.lastinfo;
+            EXPECT_GE(us, ms * 1000 / 2) << position << ", movetime " << ms << ": " << a.lastinfo;
+        }
+    }
+}
+
 // The first iteration is always completed: a movetime shorter than it is answered right
 // after it. Test clock: 20 ms a node.
 TEST(UciSearch, MovetimeShorterThanTheFirstIterationAnswersAfterIt) {
