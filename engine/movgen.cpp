@@ -333,11 +333,19 @@ static void QuietMovesAndCaptures(MOVELIST& quiet, CAPTURES& cap) {
     cap.n = 0;
     for (uint32_t& set : cap.of) set = 0;
     const PIECETAB* list = PieceTab[Player];
-    for (int i = PawnNo[Player]; i >= 0; i--) {
+    int i = PawnNo[Player];
+    // Past OfficerNo the list holds pawns; an officer there would capture nothing.
+    for (; i > OfficerNo[Player]; i--) {
+        if (list[i].ipiece == pawn)
+            PawnMoves(quiet, {list[i].isquare, list[i].isquare, 0, pawn, empty}, cap);
+        else if (list[i].ipiece != empty)
+            QuietMoves(quiet, list[i].isquare, cap, 0);
+    }
+    for (; i >= 0; i--) {
         PIECETYPE p = list[i].ipiece;
         if (p == empty) continue;
         uint32_t bit = 0;
-        if (p != pawn && i <= OfficerNo[Player]) {
+        if (p != pawn) {
             bit = 1u << cap.n;
             cap.by[cap.n++] = {list[i].isquare, p, BitTab[p]};
         }
