@@ -273,6 +273,7 @@ void TQdlWindow::IDMBestLine(MSG&) {
 // ---------------------------------------------------------------------------------------
 // The user takes the side not to move; the computer moves for the side he had.
 void TQdlWindow::IDMPass(MSG&) {
+    PutDownPickedPiece(this);
     if (Level == easygame) HideAttacks();
     ComputerMovesForTheSideToMove(this);
 }

@@ -495,6 +495,64 @@ TEST_F(CommandTest, UndoAndRedoStatesAfterEveryCommand) {
     }
 }
 
+// A piece picked up for a move is put down by a command that changes the board or the
+// turn: no move is pending afterwards and the board shows what a full repaint shows (no
+// piece left hanging at the mouse, no negative, no bare square).
+TEST_F(CommandTest, CommandsPutDownAPickedPiece) {
+    struct Case {
+        const char* what;
+        std::vector<unsigned> commands;
+        bool withFile;
+    } cases[] = {
+        {"new", {CM_NEWGAME}, false},
+        {"restore", {CM_RESTOREGAME}, true},
+        {"undo", {IDM_UNDO}, false},
+        {"redo", {IDM_REDO}, false},
+        {"arrange", {IDM_MOVEPIECES, EM_CANCEL}, false},
+        {"reverse board", {IDM_REVERSEBOARD}, false},
+        {"pass", {IDM_PASS}, false},
+        {"hint", {IDM_HINT}, false},
+        {"demo", {IDM_DEMO}, false},
+        {"mate search", {IDM_MATESEARCH}, false},
+    };
+    auto picture = [this] {
+        std::vector<COLORREF> pixels;
+        const RECT& r = window->MainWndRect;
+        for (int y = r.top; y < r.bottom; y += 3)
+            for (int x = r.left; x < r.right; x += 3) pixels.push_back(GetScreenPixel(hwnd, x, y));
+        return pixels;
+    };
+    for (bool select : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (select ? ", select mode" : ", drag mode"));
+            TearDown();
+            SetUp();
+            if (select) Command(IDM_MOUSESELECT);
+            ChooseFile("game.CHS");
+            ASSERT_TRUE(Choose(CM_SAVEGAMEAS));
+            UserMove("e2", "e4");
+            if (c.commands[0] == IDM_REDO) {
+                ASSERT_TRUE(Choose(IDM_UNDO));
+            }
+            onPoll = [] {
+                if (AutoPlay && MoveNo >= 3) PostMessage(hWndMain, WM_COMMAND, IDM_STOP, 0);
+            };
+            const POINT knight = SquareCentre(Sq(Player == white ? "g1" : "g8"));
+            SimulateMouse(hwnd, WM_LBUTTONDOWN, knight.x, knight.y, MK_LBUTTON);
+            SimulateMouse(hwnd, WM_MOUSEMOVE, knight.x + 40, knight.y + 50, MK_LBUTTON);
+            Pump();
+            ASSERT_EQ(window->GotStartSquare, 1);
+            if (c.withFile) ChooseFile("game.CHS");
+            for (unsigned id : c.commands) ASSERT_TRUE(Choose(id)) << id;
+            EXPECT_EQ(window->GotStartSquare, 0);
+            const auto shown = picture();
+            InvalidateRect(hwnd, nullptr, TRUE);
+            UpdateWindow(hwnd);
+            EXPECT_EQ(picture(), shown);
+        }
+    }
+}
+
 // "&Pass": the user takes the other side and the computer moves for the side he had.
 TEST_F(CommandTest, PassMakesTheComputerMoveForTheUser) {
     ASSERT_EQ(window->CurPlayer, white);
