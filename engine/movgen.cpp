@@ -282,8 +282,8 @@ static void SlideMoves(MOVELIST& list, MOVETYPE m, int first, int last, CAPTURES
     }
 }
 
-static void PawnMoves(MOVELIST& list, MOVETYPE m, CAPTURES& cap) {
-    int o = m.old;
+static void PawnMoves(MOVELIST& list, int o, CAPTURES& cap) {
+    MOVETYPE m = {SQUARETYPE(o), SQUARETYPE(o), 0, pawn, empty};
     int s = o + PawnDir[Player];
     MarkVictim(cap, s + 1, FROMLEFT);
     MarkVictim(cap, s - 1, FROMRIGHT);
@@ -312,7 +312,7 @@ static void QuietMoves(MOVELIST& list, int o, CAPTURES& cap, uint32_t bit) {
         case queen: SlideMoves(list, m, 7, 0, cap, bit); break;
         case rook: SlideMoves(list, m, 3, 0, cap, bit); break;
         case bishop: SlideMoves(list, m, 7, 4, cap, bit); break;
-        case pawn: PawnMoves(list, m, cap); break;
+        case pawn: PawnMoves(list, o, cap); break;
         default: break;
     }
 }
@@ -337,7 +337,7 @@ static void QuietMovesAndCaptures(MOVELIST& quiet, CAPTURES& cap) {
     // Past OfficerNo the list holds pawns; an officer there would capture nothing.
     for (; i > OfficerNo[Player]; i--) {
         if (list[i].ipiece == pawn)
-            PawnMoves(quiet, {list[i].isquare, list[i].isquare, 0, pawn, empty}, cap);
+            PawnMoves(quiet, list[i].isquare, cap);
         else if (list[i].ipiece != empty)
             QuietMoves(quiet, list[i].isquare, cap, 0);
     }
