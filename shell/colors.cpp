@@ -2,9 +2,7 @@
 #include "shell/colors.h"
 
 #include "display/display.h"
-#include "platform/translate.h"
-
-#include <algorithm>
+#include "shell/bytefield.h"
 
 static const DialogControl ColorsControls[] = {
     {ControlType::Static, -1, " \"White\" Square", 7, 6, 78, 9},
@@ -114,18 +112,7 @@ void TColorsDialog::WMVScroll(MSG& msg) {
     int id = HIWORD(msg.lParam);
     BYTE* component = IsBar(id) ? Component(id) : nullptr;
     if (!component) return;
-    int v = *component;
-    switch (LOWORD(msg.wParam)) {
-        case SB_LINEUP: v = std::max(v - 1, 0); break;
-        case SB_LINEDOWN: v = std::min(v + 1, 255); break;
-        case SB_PAGEUP: v = std::max(v - 16, 0); break;
-        case SB_PAGEDOWN: v = std::min(v + 16, 255); break;
-        case SB_TOP: v = 0; break;
-        case SB_BOTTOM: v = 255; break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: v = std::clamp(int(LOWORD(msg.lParam)), 0, 255); break;
-        default: break;
-    }
+    int v = ScrolledByte(msg, *component);
     *component = BYTE(v);
     SetDlgItemScrollPos(this, id, v, TRUE);
     SetDlgItemInt(this, id + 3, UINT(v), FALSE);
@@ -133,10 +120,7 @@ void TColorsDialog::WMVScroll(MSG& msg) {
 }
 
 void TColorsDialog::WMCommand(MSG& msg) {
-    int id = LOWORD(msg.wParam);
-    if (HIWORD(msg.lParam) == EN_KILLFOCUS && IsEdit(id) &&
-        SendDlgItemMessage(this, id, EM_GETMODIFY, 0, 0))
-        PostMessage(this, WM_COLORKILLFOCUS, WPARAM(id), 0);
+    PostCheckWhenLeft(this, msg, IsEdit, WM_COLORKILLFOCUS);
     DefCommandProc(msg);
 }
 
@@ -161,28 +145,13 @@ LRESULT TColorsDialog::WMDrawItem(MSG& msg) {
 
 void TColorsDialog::CLKillFocus(MSG& msg) {
     int id = int(msg.wParam);
-    int focus = GetDlgItemFocus(this);
-    if (reporting_ || focus == id || focus == IDCANCEL) return;
-    // Not when the user has only switched to another window.
-    if (GetActiveWindow() == HWindow()) GetColorValue(id);
+    if (CheckLeftField(this, id, reporting_, {IDCANCEL})) GetColorValue(id);
 }
 
 BOOL TColorsDialog::GetColorValue(int Id) {
     BYTE* component = Component(Id);
-    if (!component) return FALSE;
-    BOOL translated = FALSE;
-    int value = int16_t(GetDlgItemInt(this, Id, &translated, TRUE));
-    if (!translated || value < 0 || value > 255) {
-        reporting_ = TRUE;
-        Error(tr("Please enter a valid number between 0 and 255."));
-        reporting_ = FALSE;
-        // The error box hands the activation to the main window as it closes; the
-        // focus can only come back once this dialog is the active window again.
-        ShowWindow(HWindow(), SW_SHOW);
-        SendMessage(this, WM_NEXTDLGCTL, WPARAM(Id), TRUE);
-        SendDlgItemMessage(this, Id, EM_SETSEL, 0, 32767);
-        return FALSE;
-    }
+    int value = 0;
+    if (!component || !ReadByteField(this, Id, value, reporting_)) return FALSE;
     if (value != *component) {
         *component = BYTE(value);
         SetDlgItemScrollPos(this, Id - 3, value, TRUE);
@@ -193,10 +162,7 @@ BOOL TColorsDialog::GetColorValue(int Id) {
 
 void TColorsDialog::Ok(MSG&) {
     if (reporting_) return;
-    // Every field is validated now, so the waiting validations are dropped.
-    MSG waiting;
-    while (PeekMessage(&waiting, this, WM_COLORKILLFOCUS, WM_COLORKILLFOCUS, PM_REMOVE)) {
-    }
+    DropWaitingChecks(this, WM_COLORKILLFOCUS);
     for (int id : EditIds)
         if (!GetColorValue(id)) return;
     for (int i = 0; i < 3; i++) {

@@ -1,11 +1,8 @@
 // The piece value dialog and its template (dialog units).
 #include "shell/pvalue.h"
 
-#include "display/display.h"
 #include "engine/qdldefs.h"
-#include "platform/translate.h"
-
-#include <algorithm>
+#include "shell/bytefield.h"
 
 static const DialogControl PieceValueControls[] = {
     {ControlType::GroupBox, -1, nullptr, 3, 4, 132, 86},
@@ -65,54 +62,25 @@ void TPieceValueDialog::WMHScroll(MSG& msg) {
     int id = HIWORD(msg.lParam);
     if (!IsBar(id)) return;
     int16_t& value = Values[id - ID_QUEENBAR];
-    int v = std::clamp(int(value), 0, 255);
-    switch (LOWORD(msg.wParam)) {
-        case SB_LINELEFT: v = std::max(v - 1, 0); break;
-        case SB_LINERIGHT: v = std::min(v + 1, 255); break;
-        case SB_PAGELEFT: v = std::max(v - 16, 0); break;
-        case SB_PAGERIGHT: v = std::min(v + 16, 255); break;
-        case SB_LEFT: v = 0; break;
-        case SB_RIGHT: v = 255; break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: v = std::clamp(int(LOWORD(msg.lParam)), 0, 255); break;
-        default: v = value; break;
-    }
+    int v = ScrolledByte(msg, value);
     value = int16_t(v);
     SetDlgItemScrollPos(this, id, v, TRUE);
     SetDlgItemInt(this, id + 5, UINT(v), TRUE);
 }
 
 void TPieceValueDialog::WMCommand(MSG& msg) {
-    int id = LOWORD(msg.wParam);
-    if (HIWORD(msg.lParam) == EN_KILLFOCUS && IsEdit(id) &&
-        SendDlgItemMessage(this, id, EM_GETMODIFY, 0, 0))
-        PostMessage(this, WM_PVKILLFOCUS, WPARAM(id), 0);
+    PostCheckWhenLeft(this, msg, IsEdit, WM_PVKILLFOCUS);
     DefCommandProc(msg);
 }
 
 void TPieceValueDialog::PVKillFocus(MSG& msg) {
     int id = int(msg.wParam);
-    int focus = GetDlgItemFocus(this);
-    if (reporting_ || focus == id || focus == IDCANCEL || focus == ID_DEFAULT) return;
-    // Not when the user has only switched to another window.
-    if (GetActiveWindow() == HWindow()) GetColorValue(id);
+    if (CheckLeftField(this, id, reporting_, {IDCANCEL, ID_DEFAULT})) GetColorValue(id);
 }
 
 BOOL TPieceValueDialog::GetColorValue(int Id) {
-    if (!IsEdit(Id)) return FALSE;
-    BOOL translated = FALSE;
-    int value = int16_t(GetDlgItemInt(this, Id, &translated, TRUE));
-    if (!translated || value < 0 || value > 255) {
-        reporting_ = TRUE;
-        Error(tr("Please enter a valid number between 0 and 255."));
-        reporting_ = FALSE;
-        // The error box hands the activation to the main window as it closes; the
-        // focus can only come back once this dialog is the active window again.
-        ShowWindow(HWindow(), SW_SHOW);
-        SendMessage(this, WM_NEXTDLGCTL, WPARAM(Id), TRUE);
-        SendDlgItemMessage(this, Id, EM_SETSEL, 0, 32767);
-        return FALSE;
-    }
+    int value = 0;
+    if (!IsEdit(Id) || !ReadByteField(this, Id, value, reporting_)) return FALSE;
     int16_t& stored = Values[Id - ID_QUEENEDIT];
     if (value != stored) {
         stored = int16_t(value);
@@ -131,10 +99,7 @@ void TPieceValueDialog::IDDDefault(MSG&) {
 
 void TPieceValueDialog::Ok(MSG&) {
     if (reporting_) return;
-    // Every field is validated now, so the waiting validations are dropped.
-    MSG waiting;
-    while (PeekMessage(&waiting, this, WM_PVKILLFOCUS, WM_PVKILLFOCUS, PM_REMOVE)) {
-    }
+    DropWaitingChecks(this, WM_PVKILLFOCUS);
     for (int id = ID_QUEENEDIT; id <= ID_PAWNEDIT; id++)
         if (!GetColorValue(id)) return;
     for (int i = 0; i < 5; i++) PieceValue[queen + i] = int16_t(Values[i] * 16);
