@@ -15,6 +15,7 @@
 #include "platform/sound.h"
 
 long DemoGames = 0;
+int16_t CloseAfterTurn = 0;
 
 // Step 1. The time allowance, then a book move or a search into MainLine. Answers false
 // when Stop came while the book move was chosen: nothing is played then.
@@ -96,7 +97,7 @@ static bool ReturnAnalysis() {
         HintEvalu = MainEvalu;
         if (MovTab[0].movpiece == empty) {
             HintLine[0] = ZeroMove;
-            if (!AutoPlay) return false;
+            if (!AutoPlay || CloseAfterTurn) return false;
             NewDemoGame();
             return true;
         }
@@ -105,6 +106,7 @@ static bool ReturnAnalysis() {
         if (SoundOn) MessageBeep(0);
         StoreMoves();
         ColorToPlay(Player);
+        if (CloseAfterTurn) return false;
         if (AutoPlay) {
             if (!DemoGameGoesOn()) NewDemoGame();
             return true;

@@ -21,6 +21,11 @@ void FindHintMove();
 
 // Demo games started since the program began (a test counts them). StartMove.
 extern long DemoGames;
+// 1 while a close waits for the computer's turn to end: the search stops as soon as it
+// may (the poll asks it to at every look), and the turn ends with the move being chosen,
+// without pondering or another demo move. Set by the main window when it refuses a close
+// during the turn, cleared by it when the turn is over.
+extern int16_t CloseAfterTurn;
 // Depth of the demo's game limits, for the tests' fixtures: a demo game ends after
 // DEMOMOVES half-moves, at the fifty-move count, at threefold repetition, or when the
 // side that moved is judged lost by DEMOLOST or more.

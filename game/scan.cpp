@@ -7,6 +7,7 @@
 #include "display/display.h"
 #include "engine/board.h"
 #include "engine/hooks.h"
+#include "game/cycle.h"
 #include "game/entry.h"
 #include "game/small.h"
 #include "game/timelib.h"
@@ -99,6 +100,8 @@ static unsigned scanCount = 0;
 
 void MessageScan() {
     if (++scanCount % SCANINTERVAL != 0) return;
+    // A close is waiting: the first iteration drops this as it drops Stop, the next stops.
+    if (CloseAfterTurn) SkipSearch = 1;
     MSG msg;
     if (!PeekMessage(&msg, hWndMain, 0, 0, PM_REMOVE)) return;
 
@@ -125,7 +128,8 @@ void MessageScan() {
 // The root move being searched and the best line change far faster than anyone can
 // read them, and drawing each text costs more than searching a shallow iteration. So
 // each is drawn at most every PANELINTERVAL milliseconds; a text held back is drawn by
-// the next one due, or when the search ends.
+// the next one due, or when the search ends. The interval runs on from one search to the
+// next, or quick searches in a row (the demo at a low depth) would draw every text twice.
 static constexpr auto PANELINTERVAL = std::chrono::milliseconds(40);
 
 struct PANELTEXT {
@@ -163,7 +167,7 @@ static void ShowMainLine(const LINETYPE& mainline, MAXTYPE mainevalu) {
 static void ShowSearchEnd(const NODEVAL& nodes, double time) {
     if (rootText.waiting) PrintDepth(rootMoveShown);
     if (lineText.waiting) PrintBestMove(lineShown.data(), evaluShown);
-    rootText = lineText = PANELTEXT{};
+    rootText.waiting = lineText.waiting = false;
     PrintNodes(nodes, time);
 }
 

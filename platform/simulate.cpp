@@ -9,9 +9,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-BOOL SimulateMouse(HWND hwnd, UINT message, int x, int y, WPARAM keys) {
-    QWidget* client = ClientWidgetOf(hwnd);
-    if (!client) return FALSE;
+#include <memory>
+
+// The Qt event for a simulated mouse message; null for a message it does not stand for.
+static QMouseEvent* MakeMouseEvent(QWidget* client, UINT message, int x, int y, WPARAM keys) {
     QEvent::Type type = QEvent::MouseMove;
     Qt::MouseButton button = Qt::NoButton;
     switch (message) {
@@ -20,7 +21,7 @@ BOOL SimulateMouse(HWND hwnd, UINT message, int x, int y, WPARAM keys) {
         case WM_RBUTTONDOWN: type = QEvent::MouseButtonPress, button = Qt::RightButton; break;
         case WM_RBUTTONUP: type = QEvent::MouseButtonRelease, button = Qt::RightButton; break;
         case WM_MOUSEMOVE: break;
-        default: return FALSE;
+        default: return nullptr;
     }
     Qt::MouseButtons held;
     if (keys & MK_LBUTTON) held |= Qt::LeftButton;
@@ -31,8 +32,24 @@ BOOL SimulateMouse(HWND hwnd, UINT message, int x, int y, WPARAM keys) {
     if (keys & MK_SHIFT) mods |= Qt::ShiftModifier;
     if (keys & MK_CONTROL) mods |= Qt::ControlModifier;
     QPointF local(x, y);
-    QMouseEvent event(type, local, client->mapToGlobal(local), button, held, mods);
-    QApplication::sendEvent(client, &event);
+    return new QMouseEvent(type, local, client->mapToGlobal(local), button, held, mods);
+}
+
+BOOL SimulateMouse(HWND hwnd, UINT message, int x, int y, WPARAM keys) {
+    QWidget* client = ClientWidgetOf(hwnd);
+    if (!client) return FALSE;
+    std::unique_ptr<QMouseEvent> event(MakeMouseEvent(client, message, x, y, keys));
+    if (!event) return FALSE;
+    QApplication::sendEvent(client, event.get());
+    return TRUE;
+}
+
+BOOL PostSimulatedMouse(HWND hwnd, UINT message, int x, int y, WPARAM keys) {
+    QWidget* client = ClientWidgetOf(hwnd);
+    if (!client) return FALSE;
+    QMouseEvent* event = MakeMouseEvent(client, message, x, y, keys);
+    if (!event) return FALSE;
+    QCoreApplication::postEvent(client, event); // Qt owns it now
     return TRUE;
 }
 

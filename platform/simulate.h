@@ -12,6 +12,9 @@
 // A mouse event at client point (x, y): WM_LBUTTONDOWN / UP, WM_RBUTTONDOWN / UP or
 // WM_MOUSEMOVE; `keys` are the MK_* flags held. FALSE for a window that is not made.
 BOOL SimulateMouse(HWND hwnd, UINT message, int x, int y, WPARAM keys = 0);
+// The same event left in Qt's own queue, as input from the window system waits there,
+// until something lets Qt run (the program's loop, a dialog's, the search's poll).
+BOOL PostSimulatedMouse(HWND hwnd, UINT message, int x, int y, WPARAM keys = 0);
 
 // A key press and release of virtual key `vk` with KEY_SHIFT_DOWN / KEY_CONTROL_DOWN /
 // KEY_ALT_DOWN held, sent to the window's client area.

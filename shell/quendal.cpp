@@ -6,6 +6,7 @@
 #include "display/gdi.h"
 #include "display/info.h"
 #include "display/layout.h"
+#include "game/cycle.h"
 #include "game/scan.h"
 #include "game/talk.h"
 #include "game/timelib.h"
@@ -155,12 +156,19 @@ void TQdlWindow::Paint(HDC hdc, PAINTSTRUCT&) {
 // While the computer's turn runs (its search, a book move, pondering or the demo) the
 // window does not close at once: the close is remembered and done when the turn is over,
 // and Stop is posted so that the turn ends soon. A posted exit command alone would be
-// dropped by the computer's own search like any command. AutoPlay alone (a game restored
-// from demo mode, before its turn) runs nothing that a close would have to wait for.
+// dropped by the computer's own search like any command, and so would a Stop in its first
+// iteration; the remembered close keeps stopping the search, and no pondering follows.
+// A hint's search runs outside a turn and lasts one ply: the close is asked again after
+// it. AutoPlay alone (a game restored from demo mode, before its turn) runs nothing that
+// a close would have to wait for.
 BOOL TQdlWindow::CanClose() {
-    if (WhoseTurn || ComputerThinking) {
-        CloseRequested = 1;
+    if (WhoseTurn) {
+        CloseAfterTurn = 1;
         PostMessage(HWindow(), WM_COMMAND, IDM_STOP, 0);
+        return FALSE;
+    }
+    if (ComputerThinking) {
+        PostMessage(HWindow(), WM_CLOSE, 0, 0);
         return FALSE;
     }
     QuitProgram();

@@ -120,9 +120,6 @@ public:
     BOARDTYPE* SaveBoard = nullptr; // arrange mode: the board when it began
     int16_t Dragging = 1;           // 1 drag mode, 0 select mode
 
-    // Set when a close was asked for during the computer's turn; the turn's end closes.
-    int16_t CloseRequested = 0;
-
     static constexpr int FILENAMESIZE = 160;
 
 private:

@@ -97,9 +97,9 @@ void TQdlWindow::ComputersTurn() {
     SetMenu(HWindow(), hMenu);
     SetClassCursor(HWindow(), CursorHand);
     WhoseTurn = 0;
-    if (CloseRequested) {
+    if (CloseAfterTurn) {
         // A close asked for during the turn: now that the move stands, close.
-        CloseRequested = 0;
+        CloseAfterTurn = 0;
         PostMessage(HWindow(), WM_COMMAND, CM_QUIT, 0);
         return;
     }

@@ -140,6 +140,13 @@ protected:
         SimulateMouse(hwnd, WM_LBUTTONDOWN, p.x, p.y, MK_LBUTTON);
         SimulateMouse(hwnd, WM_LBUTTONUP, p.x, p.y);
     }
+    // The same press left in Qt's own queue, as a real mouse's waits there until the
+    // program's loop or the search's poll lets Qt run.
+    void PostClick(SQUARETYPE square) {
+        POINT p = SquareCentre(square);
+        PostSimulatedMouse(hwnd, WM_LBUTTONDOWN, p.x, p.y, MK_LBUTTON);
+        PostSimulatedMouse(hwnd, WM_LBUTTONUP, p.x, p.y);
+    }
     // Two presses (piece, target), then the program runs until it waits for the user.
     void UserMove(const char* from, const char* to) {
         Click(Sq(from));

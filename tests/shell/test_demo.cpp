@@ -21,6 +21,10 @@ TEST_F(ShellTest, TwoHundredDemoGamesAtDepthTwoKeepTheStackBounded) {
     Level = plysearch;
     MaxLevel = 2;
     SoundOn = 0;
+    // Some 17000 moves: what is drawn does not matter here, so the window is hidden and
+    // the best line is not shown, which halves the time the games take.
+    ShowWindow(hwnd, SW_HIDE);
+    ShowBestLine = 0;
     shallowestPoll.clear();
     const long first = DemoGames;
     bool stopped = false;
@@ -41,6 +45,7 @@ TEST_F(ShellTest, TwoHundredDemoGamesAtDepthTwoKeepTheStackBounded) {
     // After Stop the game goes on as a normal one, the user to move.
     EXPECT_EQ(WhoseTurn, 0);
     EXPECT_TRUE(MenuShows(CM_NEWGAME));
+    ShowBestLine = 1;
 }
 
 // Each demo game ends at one of its limits and the next begins at once.
