@@ -16,26 +16,27 @@ struct SavedPosition {
     COLORTYPE player, opponent, programcolor;
 
     void Save() {
-        std::memcpy(board, Board, sizeof board);
-        std::memcpy(pieces, PieceTab, sizeof pieces);
-        std::memcpy(officers, OfficerNo, sizeof officers);
-        std::memcpy(pawns, PawnNo, sizeof pawns);
-        std::memcpy(history, movetemp, sizeof history);
-        depth = Depth;
-        player = Player;
-        opponent = Opponent;
-        programcolor = ProgramColor;
+        Fields(*this, [](auto& mine, auto& live) { Copy(mine, live); });
     }
-    void Restore() const {
-        std::memcpy(Board, board, sizeof board);
-        std::memcpy(PieceTab, pieces, sizeof pieces);
-        std::memcpy(OfficerNo, officers, sizeof officers);
-        std::memcpy(PawnNo, pawns, sizeof pawns);
-        std::memcpy(movetemp, history, sizeof history);
-        Depth = depth;
-        Player = player;
-        Opponent = opponent;
-        ProgramColor = programcolor;
+    void Restore() {
+        Fields(*this, [](auto& mine, auto& live) { Copy(live, mine); });
+    }
+
+private:
+    // Each field with the global it keeps: one list serves both directions.
+    template <class F> static void Fields(SavedPosition& s, F copy) {
+        copy(s.board, Board);
+        copy(s.pieces, PieceTab);
+        copy(s.officers, OfficerNo);
+        copy(s.pawns, PawnNo);
+        copy(s.history, movetemp);
+        copy(s.depth, Depth);
+        copy(s.player, Player);
+        copy(s.opponent, Opponent);
+        copy(s.programcolor, ProgramColor);
+    }
+    template <class T> static void Copy(T& to, const T& from) {
+        std::memcpy(&to, &from, sizeof to);
     }
 };
 
