@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 Bitmap::Bitmap(int w, int h, int s, bool isMono)
     : GdiObject(Kind::Bitmap), width(std::max(w, 0)), height(std::max(h, 0)), scale(s),
@@ -307,22 +308,21 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
     return nullptr;
 }
 
+// Puts a pen or brush into its slot of a context, held while it is there; answers the one
+// it replaces.
+template <class T> static T Replace(T& slot, T object) {
+    if (!object) return nullptr;
+    Hold(object);
+    LetGo(slot);
+    return std::exchange(slot, object);
+}
+
 HPEN SelectObject(HDC hdc, HPEN pen) {
-    if (!hdc || !pen) return nullptr;
-    HPEN previous = hdc->pen;
-    Hold(pen);
-    hdc->pen = pen;
-    LetGo(previous);
-    return previous;
+    return hdc ? Replace(hdc->pen, pen) : nullptr;
 }
 
 HBRUSH SelectObject(HDC hdc, HBRUSH brush) {
-    if (!hdc || !brush) return nullptr;
-    HBRUSH previous = hdc->brush;
-    Hold(brush);
-    hdc->brush = brush;
-    LetGo(previous);
-    return previous;
+    return hdc ? Replace(hdc->brush, brush) : nullptr;
 }
 
 HBITMAP SelectObject(HDC hdc, HBITMAP bitmap) {
@@ -336,21 +336,15 @@ HBITMAP SelectObject(HDC hdc, HBITMAP bitmap) {
 }
 
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
-    COLORREF previous = hdc->textColor;
-    hdc->textColor = color;
-    return previous;
+    return std::exchange(hdc->textColor, color);
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
-    COLORREF previous = hdc->bkColor;
-    hdc->bkColor = color;
-    return previous;
+    return std::exchange(hdc->bkColor, color);
 }
 
 int SetBkMode(HDC hdc, int mode) {
-    int previous = hdc->bkMode;
-    hdc->bkMode = mode;
-    return previous;
+    return std::exchange(hdc->bkMode, mode);
 }
 
 // Flushing window surfaces.
