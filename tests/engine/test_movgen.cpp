@@ -171,6 +171,26 @@ TEST(MovGen, ListOrder) {
     }
 }
 
+TEST(MovGen, PieceByPieceTheSameListAsInitMovGen) {
+    // CapMovGen and NonCapMovGen append to Buffer what InitMovGen lists for those pieces.
+    LoadFen("4k3/8/8/3p4/8/2N5/8/4K3 w - -");
+    std::string whole = GeneratedList();
+    Depth++;
+    BufCount = BufPnt = 0;
+    Next.new1 = Sq("d5");
+    CapMovGen();
+    for (const char* piece : {"c3", "e1"}) {
+        Next.old = Sq(piece);
+        NonCapMovGen();
+    }
+    std::string pieces;
+    for (MovGen(); Next.movpiece != empty; MovGen())
+        pieces += (pieces.empty() ? "" : " ") + Coord(Next);
+    Depth--;
+    EXPECT_EQ(pieces, whole);
+    EXPECT_EQ(whole, "c3d5 c3b1 c3d1 c3b5 c3a2 c3e4 c3e2 c3a4 e1d2 e1f2 e1e2 e1d1 e1f1");
+}
+
 TEST(MovGen, EnPassantOnlyRightAfterTheDoubleStep) {
     LoadFen("4k3/3p4/8/4P3/8/8/8/4K3 b - -");
     GameMoves("d7d5");
