@@ -180,30 +180,42 @@ TEST_F(ThinkingTest, CommandDuringTheComputersOwnSearchIsLost) {
     EXPECT_EQ(MoveNo, 2);
 }
 
-// Alt+Backspace: while the computer ponders it stops the pondering and then takes the
-// computer's move back; while it searches its own move it does nothing.
+// Alt+Backspace: while the computer ponders it stops the pondering (which, without a
+// depth limit, would not end by itself) and then takes the computer's move back; while it
+// searches its own move it does nothing.
 TEST_F(ThinkingTest, UndoKeyDuringPonderingAndDuringTheOwnSearch) {
     struct Case {
         const char* name;
         bool whilePondering;
+        int maxLevel;
         int moveNoAfter;
     };
-    const Case cases[] = {{"pondering", true, 1}, {"own search", false, 2}};
+    const Case cases[] = {{"pondering", true, 23, 1}, {"own search", false, 5, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Command(CM_NEWGAME);
         Pump();
-        MaxLevel = 5;
-        bool pressed = false;
+        MaxLevel = c.maxLevel;
+        bool pressed = false, stoppedOwn = false, rescued = false;
+        long sincePressed = 0;
         onPoll = [&] {
+            if (c.whilePondering && Analysis && MaxDepth == 3 && !stoppedOwn) {
+                Command(IDM_STOP); // the computer's own move first
+                stoppedOwn = true;
+            }
             if (!pressed && (c.whilePondering ? Opan != 0 : Analysis != 0)) {
                 SimulateKey(hwnd, VK_BACK, KEY_ALT_DOWN);
                 pressed = true;
+            }
+            if (pressed && ++sincePressed % 200000 == 0) {
+                Command(IDM_STOP);
+                rescued = true;
             }
         };
         UserMove("e2", "e4");
         onPoll = nullptr;
         ASSERT_TRUE(pressed);
+        EXPECT_FALSE(rescued);
         EXPECT_EQ(MoveNo, c.moveNoAfter);
         EXPECT_EQ(MessageToPost, 0);
         EXPECT_EQ(WhoseTurn, 0);
