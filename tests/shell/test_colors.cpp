@@ -171,19 +171,16 @@ TEST_F(ColorsTest, AValueTypedAndLeftMovesItsBarAndRepaintsOnlyItsSample) {
 }
 
 TEST_F(ColorsTest, AnOutOfRangeValueIsReportedWhenLeftAndGetsTheFocusBack) {
-    int focus = 0;
+    AfterLeaving after;
     std::string text;
-    LRESULT selection = 0;
     int result = Run(*dialog, [&](HWND d) {
-        TypeAndTab(d, ID_WGREENEDIT, "300");
-        focus = GetDlgItemFocus(d);
+        after = TypeAndLeave(d, ID_WGREENEDIT, "300");
         text = Text(d, ID_WGREENEDIT);
-        selection = SendDlgItemMessage(d, ID_WGREENEDIT, EM_GETSEL, 0, 0);
     });
     ASSERT_EQ(errors, (std::vector<std::string>{"Please enter a valid number between 0 and 255."}));
-    EXPECT_EQ(focus, ID_WGREENEDIT);
+    EXPECT_EQ(after.focus, ID_WGREENEDIT);
     EXPECT_EQ(text, "300");
-    EXPECT_EQ(selection, MAKELONG(0, 3)); // the whole text, ready to be typed over
+    EXPECT_EQ(after.selection, MAKELONG(0, 3)); // the whole text, ready to be typed over
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(White(), (std::array<BYTE, 3>{10, 250, 255}));
 }
@@ -233,21 +230,15 @@ TEST_F(ColorsTest, OkRefusesWhatIsNotANumberFrom0To255) {
         errors.clear();
         SetColours({10, 250, 255}, {0, 128, 7});
         TColorsDialog colours(owner, "COLORSDIALOG");
-        int focus = 0;
-        int result = Run(colours, [&](HWND d) {
-            TypeDlgItemText(d, ID_BGREENEDIT, c.text);
-            ClickDlgItem(d, IDOK);
-            ProcessPendingMessages();
-            focus = GetDlgItemFocus(d);
-        });
+        const OkOutcome ok = TypeAndOk(colours, ID_BGREENEDIT, c.text);
         if (c.accepted) {
-            EXPECT_EQ(result, IDOK) << c.text;
+            EXPECT_EQ(ok.result, IDOK) << c.text;
             EXPECT_TRUE(errors.empty()) << c.text;
             EXPECT_EQ(BlackSquareColors[1], std::stoi(c.text)) << c.text;
         } else {
-            EXPECT_EQ(result, IDCANCEL) << c.text; // OK left the dialog open
+            EXPECT_EQ(ok.result, IDCANCEL) << c.text; // OK left the dialog open
             EXPECT_EQ(errors.size(), 1u) << c.text;
-            EXPECT_EQ(focus, ID_BGREENEDIT) << c.text;
+            EXPECT_EQ(ok.focus, ID_BGREENEDIT) << c.text;
             EXPECT_EQ(Black(), (std::array<BYTE, 3>{0, 128, 7})) << c.text;
         }
     }
@@ -297,27 +288,15 @@ TEST_F(ColorsTest, Screenshot) {
 // next start has them from the settings file.
 namespace {
 
-class ColoursCommandTest : public ShellTest {
+class ColoursCommandTest : public DialogCommandTest {
 protected:
-    void OnDialog(HWND dialog) override {
-        const DialogTemplate* t = GetDialogTemplate(dialog);
-        if (t && std::string(t->Name) == "COLORSDIALOG") {
-            shown = true;
-            if (user) {
-                dialogs.push_back(t->Name);
-                user(dialog);
-                return;
-            }
-            const int values[6] = {250, 240, 200, 30, 90, 160};
-            for (int i = 0; i < 3; i++) {
-                ScrollDlgItem(dialog, ID_WRED + i, SB_THUMBPOSITION, values[i]);
-                ScrollDlgItem(dialog, ID_BRED + i, SB_THUMBPOSITION, values[3 + i]);
-            }
-            ProcessPendingMessages();
-            ClickDlgItem(dialog, answer);
-            return;
+    ColoursCommandTest() : DialogCommandTest("COLORSDIALOG") {}
+    void Fill(HWND dialog) override {
+        const int values[6] = {250, 240, 200, 30, 90, 160};
+        for (int i = 0; i < 3; i++) {
+            ScrollDlgItem(dialog, ID_WRED + i, SB_THUMBPOSITION, values[i]);
+            ScrollDlgItem(dialog, ID_BRED + i, SB_THUMBPOSITION, values[3 + i]);
         }
-        ShellTest::OnDialog(dialog);
     }
     void TearDown() override {
         ShellTest::TearDown();
@@ -329,29 +308,20 @@ protected:
     std::pair<COLORREF, COLORREF> Squares() {
         return {SquarePixel(Sq("e4"), 2, 2), SquarePixel(Sq("d4"), 2, 2)};
     }
-
-    bool shown = false;
-    int answer = IDOK;
-    std::function<void(HWND)> user; // acts in the dialog instead of the scrolling above
 };
 
 TEST_F(ColoursCommandTest, AfterTheErrorBoxTheDialogHasTheFocusInTheBadField) {
-    int focus = 0;
-    bool active = false;
-    LRESULT selection = 0;
+    AfterLeaving after;
     user = [&](HWND d) {
-        TypeAndTab(d, ID_WBLUEEDIT, "300"); // the program's own error dialog comes up
-        focus = GetDlgItemFocus(d);
-        active = GetActiveWindow() == d;
-        selection = SendDlgItemMessage(d, ID_WBLUEEDIT, EM_GETSEL, 0, 0);
+        after = TypeAndLeave(d, ID_WBLUEEDIT, "300"); // the program's own error dialog comes up
         ClickDlgItem(d, IDCANCEL);
     };
     ASSERT_TRUE(ChooseMenuItem(hwnd, IDM_COLORS));
     Pump();
     EXPECT_EQ(errors, (std::vector<std::string>{"Please enter a valid number between 0 and 255."}));
-    EXPECT_EQ(focus, ID_WBLUEEDIT);
-    EXPECT_EQ(selection, MAKELONG(0, 3));
-    EXPECT_TRUE(active);
+    EXPECT_EQ(after.focus, ID_WBLUEEDIT);
+    EXPECT_EQ(after.selection, MAKELONG(0, 3));
+    EXPECT_TRUE(after.active);
     EXPECT_EQ(dialogs, (std::vector<std::string>{"COLORSDIALOG", "24345"}));
 }
 

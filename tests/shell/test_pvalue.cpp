@@ -182,40 +182,32 @@ TEST_F(PieceValueTest, OkAcceptsOnlyNumbersFrom0To255) {
         errors.clear();
         std::copy(InitialPieceValue, InitialPieceValue + 7, PieceValue);
         TPieceValueDialog values(owner, "PIECEVALUEDLG");
-        int focus = 0;
-        int result = Run(values, [&](HWND d) {
-            TypeDlgItemText(d, ID_ROOKEDIT, c.text);
-            ClickDlgItem(d, IDOK);
-            ProcessPendingMessages();
-            focus = GetDlgItemFocus(d);
-        });
+        const OkOutcome ok = TypeAndOk(values, ID_ROOKEDIT, c.text);
         if (c.stored >= 0) {
-            EXPECT_EQ(result, IDOK) << c.text;
+            EXPECT_EQ(ok.result, IDOK) << c.text;
             EXPECT_TRUE(errors.empty()) << c.text;
             EXPECT_EQ(PieceValue[rook], c.stored) << c.text;
         } else {
-            EXPECT_EQ(result, IDCANCEL) << c.text; // OK left the dialog open
+            EXPECT_EQ(ok.result, IDCANCEL) << c.text; // OK left the dialog open
             EXPECT_EQ(errors,
                       (std::vector<std::string>{"Please enter a valid number between 0 and 255."}))
                 << c.text;
-            EXPECT_EQ(focus, ID_ROOKEDIT) << c.text;
+            EXPECT_EQ(ok.focus, ID_ROOKEDIT) << c.text;
             EXPECT_EQ(Stored(), Initial()) << c.text;
         }
     }
 }
 
 TEST_F(PieceValueTest, AFieldLeftWithABadValueIsReportedAndGetsTheFocusBack) {
-    int focus = 0, position = -1;
-    LRESULT selection = 0;
+    AfterLeaving after;
+    int position = -1;
     Run(*dialog, [&](HWND d) {
-        TypeAndTab(d, ID_BISHOPEDIT, "256");
-        focus = GetDlgItemFocus(d);
+        after = TypeAndLeave(d, ID_BISHOPEDIT, "256");
         position = GetDlgItemScrollPos(d, ID_BISHOPBAR);
-        selection = SendDlgItemMessage(d, ID_BISHOPEDIT, EM_GETSEL, 0, 0);
     });
     EXPECT_EQ(errors.size(), 1u);
-    EXPECT_EQ(focus, ID_BISHOPEDIT);
-    EXPECT_EQ(selection, MAKELONG(0, 3)); // the whole text, ready to be typed over
+    EXPECT_EQ(after.focus, ID_BISHOPEDIT);
+    EXPECT_EQ(after.selection, MAKELONG(0, 3)); // the whole text, ready to be typed over
     EXPECT_EQ(position, 48);
 }
 
@@ -259,49 +251,29 @@ TEST_F(PieceValueTest, Screenshot) {
 // The command in the program's own window.
 namespace {
 
-class PieceValueCommandTest : public ShellTest {
+class PieceValueCommandTest : public DialogCommandTest {
 protected:
-    void OnDialog(HWND dialog) override {
-        const DialogTemplate* t = GetDialogTemplate(dialog);
-        if (t && std::string(t->Name) == "PIECEVALUEDLG") {
-            shown = true;
-            if (user) {
-                user(dialog);
-                return;
-            }
-            ClickDlgItem(dialog, ID_DEFAULT);
-            ProcessPendingMessages();
-            ClickDlgItem(dialog, answer);
-            return;
-        }
-        ShellTest::OnDialog(dialog);
-    }
+    PieceValueCommandTest() : DialogCommandTest("PIECEVALUEDLG") {}
+    void Fill(HWND dialog) override { ClickDlgItem(dialog, ID_DEFAULT); }
     void TearDown() override {
-        ShellTest::TearDown();
+        DialogCommandTest::TearDown();
         std::copy(InitialPieceValue, InitialPieceValue + 7, PieceValue);
     }
-    bool shown = false;
-    int answer = IDOK;
-    std::function<void(HWND)> user; // acts in the dialog instead of "&Default"
 };
 
 TEST_F(PieceValueCommandTest, AfterTheErrorBoxTheDialogHasTheFocusInTheBadField) {
-    int focus = 0;
-    bool active = false;
-    LRESULT selection = 0;
+    AfterLeaving after;
     user = [&](HWND d) {
-        TypeAndTab(d, ID_PAWNEDIT, "-1"); // the program's own error dialog comes up
-        focus = GetDlgItemFocus(d);
-        active = GetActiveWindow() == d;
-        selection = SendDlgItemMessage(d, ID_PAWNEDIT, EM_GETSEL, 0, 0);
+        after = TypeAndLeave(d, ID_PAWNEDIT, "-1"); // the program's own error dialog comes up
         ClickDlgItem(d, IDCANCEL);
     };
     ASSERT_TRUE(ChooseMenuItem(hwnd, IDM_PIECEVALUES));
     Pump();
     EXPECT_EQ(errors, (std::vector<std::string>{"Please enter a valid number between 0 and 255."}));
-    EXPECT_EQ(focus, ID_PAWNEDIT);
-    EXPECT_EQ(selection, MAKELONG(0, 2));
-    EXPECT_TRUE(active);
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"PIECEVALUEDLG", "24345"}));
+    EXPECT_EQ(after.focus, ID_PAWNEDIT);
+    EXPECT_EQ(after.selection, MAKELONG(0, 2));
+    EXPECT_TRUE(after.active);
     EXPECT_EQ(PieceValue[pawn], 256);
 }
 
