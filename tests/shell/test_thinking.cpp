@@ -586,6 +586,7 @@ TEST_F(BookTurnTest, TheBookMovesLookAtTheQueueActsAsDuringTheOwnSearch) {
             EXPECT_EQ(Coord(LastMove()), "e2e4");
             EXPECT_EQ(Player, black);
         } else {
+            EXPECT_EQ(InLibrary, 1);
             EXPECT_EQ(Coord(MovTab[-2]), "e2e4");
             EXPECT_EQ(Board[LastMove().new1].color, black);
             EXPECT_TRUE(ShowsPiece(Coord(LastMove()).substr(2, 2).c_str()));
