@@ -333,9 +333,9 @@ static void QuietMovesAndCaptures(MOVELIST& quiet, CAPTURES& cap) {
     cap.n = 0;
     for (uint32_t& set : cap.of) set = 0;
     const PIECETAB* list = PieceTab[Player];
-    int i = PawnNo[Player];
+    int i = PawnNo[Player], officers = OfficerNo[Player];
     // Past OfficerNo the list holds pawns; an officer there would capture nothing.
-    for (; i > OfficerNo[Player]; i--) {
+    for (; i > officers; i--) {
         if (list[i].ipiece == pawn)
             PawnMoves(quiet, list[i].isquare, cap);
         else if (list[i].ipiece != empty)
@@ -407,7 +407,7 @@ static int GenerateAll(MOVETYPE* moves) {
     CAPTURES cap;
     QuietMovesAndCaptures(quiet, cap);
     // Captures, most valuable victim first; the enemy king is never a target.
-    for (int i = 1; i <= PawnNo[Opponent]; i++)
+    for (int i = 1, last = PawnNo[Opponent]; i <= last; i++)
         if (cap.of[i] != 0) CapturesOf(list, PieceTab[Opponent][i].isquare, cap, cap.of[i]);
     Castlings(list);
     AppendAll(list, quietmoves + 1, quiet.next);
