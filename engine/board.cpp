@@ -184,10 +184,11 @@ int LegalCount(const MOVETYPE* list, int n, const LEGALITYTYPE& legal) {
         for (int i = 1; i <= n; i++) count += !IllegalIn(legal, list[i]);
         return count;
     }
-    // Nothing pinned and no check: only king moves and en passant can be illegal.
+    // Nothing pinned and no check: only king moves and en passant need a test.
     for (int i = 1; i <= n; i++) {
         const MOVETYPE& m = list[i];
-        count += !((m.movpiece == king || (m.spe && m.movpiece == pawn)) && IllegalMove(m));
+        bool test = m.movpiece == king || (m.spe && m.movpiece == pawn);
+        count += !(test && IllegalIn(legal, m));
     }
     return count;
 }

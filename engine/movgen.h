@@ -94,15 +94,19 @@ struct LEGALITYTYPE {
 };
 // Fills legal for the current position and Player.
 void PrepareLegality(LEGALITYTYPE& legal);
-// The same answer as IllegalMove, prepared once per position: a move of any piece but the
-// king, other than en passant, from a square that is not pinned while the king is not in
-// check, cannot leave the king attacked and is answered without being made. Moving such a
-// piece only blocks lines or removes an enemy piece; the one line it can open runs
-// through its own square, and only a pinned piece stands on such a line.
+// The same answer as IllegalMove for a move of the position's list, prepared once per
+// position. While the king is not in check: a move of any other piece, from a square
+// that is not pinned and other than en passant, only blocks lines or removes an enemy
+// piece, so it is legal; a king step opens no line onto its destination (a line through
+// the king's square would be a check), so only the destination is tested; a listed
+// castling is legal (its squares were tested, and the rook then covers the line the
+// king leaves). Every other move is made and tested.
 inline int16_t IllegalIn(const LEGALITYTYPE& legal, const MOVETYPE& move) {
-    bool maymake = legal.incheck || move.movpiece == king || (move.spe && move.movpiece == pawn);
-    for (int i = 0; i < legal.pinnedcount; i++) maymake |= legal.pinned[i] == move.old;
-    return maymake ? IllegalMove(move) : 0;
+    if (legal.incheck || (move.spe && move.movpiece == pawn)) return IllegalMove(move);
+    if (move.movpiece == king) return move.spe ? 0 : Attacks(Opponent, move.new1);
+    for (int i = 0; i < legal.pinnedcount; i++)
+        if (legal.pinned[i] == move.old) return IllegalMove(move);
+    return 0;
 }
 // How many of list[1..n] are legal by IllegalIn (bulk counting at the last ply of perft).
 int LegalCount(const MOVETYPE* list, int n, const LEGALITYTYPE& legal);

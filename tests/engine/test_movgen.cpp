@@ -184,8 +184,10 @@ TEST(MovGen, PieceByPieceTheSameListAsInitMovGen) {
         NonCapMovGen();
     }
     std::string pieces;
-    for (MovGen(); Next.movpiece != empty; MovGen())
-        pieces += (pieces.empty() ? "" : " ") + Coord(Next);
+    for (MovGen(); Next.movpiece != empty; MovGen()) {
+        if (!pieces.empty()) pieces += ' ';
+        pieces += Coord(Next);
+    }
     Depth--;
     EXPECT_EQ(pieces, whole);
     EXPECT_EQ(whole, "c3d5 c3b1 c3d1 c3b5 c3a2 c3e4 c3e2 c3a4 e1d2 e1f2 e1e2 e1d1 e1f1");
@@ -244,6 +246,8 @@ TEST(Legality, PreparedTestAgreesWithMakingTheMove) {
         {"4k3/8/8/8/1b6/8/8/R3K2N w Q -", 13},  // in check, nothing can block
         {"8/8/8/KPp4r/8/8/8/4k3 w - c6", 2},    // en passant would open the rank
         {"4k3/8/8/8/8/8/8/r3K3 w - -", 2},      // the king cannot step along the check
+        {"4r1k1/8/8/8/8/8/4b3/4K3 w - -", 3},   // the king takes a defended piece
+        {"3rk3/8/8/8/8/8/8/R3K2R w KQ -", 2},   // castling short, not long, and no d-file
     };
     for (const Case& c : cases) {
         LoadFen(c.fen);
