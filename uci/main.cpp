@@ -18,7 +18,8 @@
 
 // With QUENDAL_TEST_CLOCK=N in the environment the clock does not read the time of day:
 // it runs N microseconds for every node searched. This is the tests' time source: the time
-// limits then act on the work done, the same way on every run and every machine.
+// limits then act on the work done, the same way on every run and every machine (the
+// random numbers, which the search adds to its move values, then start from a fixed seed).
 static uint64_t testmicros;  // microseconds per node
 static uint64_t nodesbefore; // nodes of the searches before the current one
 static uint64_t nodeslast;   // the current search's count at the last reading
@@ -54,14 +55,15 @@ static void ReadInput() {
 }
 
 int main() {
+    SRand15(uint32_t(std::time(nullptr)));
     if (const char* ticks = std::getenv("QUENDAL_TEST_CLOCK")) {
         testmicros = uint64_t(std::max(0, std::atoi(ticks)));
         if (testmicros > 0) {
             SetTimeSource(TestTime);
             UciSeconds = TestSeconds;
+            SRand15(1);
         }
     }
-    SRand15(uint32_t(std::time(nullptr)));
     CalcAttackTab();
     LibraryReport = ReportBook;
     UciReset();

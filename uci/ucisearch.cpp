@@ -119,11 +119,8 @@ GOLIMITS ParseGo(const std::vector<std::string_view>& words, std::vector<std::st
 TIMEPLAN PlanTime(const GOLIMITS& go, COLORTYPE side) {
     TIMEPLAN plan = {NOTIMELIMIT, -1, -1};
     if (go.movetime >= 0) {
-        // The hard limit ends the move. The search's own clock reads whole hundredths and
-        // may be up to one ahead, so its allowance is a hundredth longer, not to end the
-        // move before the hard limit does.
         double t = go.movetime / 1000.0;
-        plan = {t + SEARCHCLOCKSTEP, t - std::min(MOVEMARGIN, t / 2), -1};
+        plan = {t, t - std::min(MOVEMARGIN, t / 2), -1};
     }
     if (go.time[side] >= 0) {
         double left = go.time[side] / 1000.0, inc = go.inc[side] / 1000.0;
@@ -158,10 +155,12 @@ std::string ScoreText(MAXTYPE value) {
 // ---------------------------------------------------------------------------------------
 
 static GOLIMITS golimits;
-static COLORTYPE rootside;   // the side to move at the root (Player changes in the search)
-static bool pondering;       // go ponder, no ponderhit yet: no time limit
-static bool released;        // the bestmove may be given once the search has ended
-static bool stopsearch;      // the search is to stop as soon as it may
+static COLORTYPE rootside; // the side to move at the root (Player changes in the search)
+static bool pondering;     // go ponder, no ponderhit yet: no time limit
+static bool released;      // the bestmove may be given once the search has ended
+static bool stopsearch;    // the search is to stop as soon as it may
+static double sharetime =
+    NOTIMELIMIT;             // seconds after hardstart: the allowance, kept on the fine clock
 static double hardlimit;     // seconds after hardstart; < 0 none
 static double abortlimit;    // seconds after hardstart at which even the first iteration ends
 static double hardstart;     // UciSeconds() when the clock began to count for this move
@@ -173,7 +172,12 @@ static std::string lastinfo; // depth, score and line of the last info line
 
 static void StartLimits() {
     TIMEPLAN plan = PlanTime(golimits, rootside);
-    WantedTime = plan.wanted;
+    // The search's own clock reads whole hundredths and may read one ahead: its allowance
+    // is a hundredth longer, and the poll keeps the real one on the fine clock (the
+    // search's own rules, read finely: no new iteration past it, no more root moves past
+    // 1.5 times it unless the root is failing low).
+    sharetime = plan.wanted;
+    WantedTime = plan.wanted + SEARCHCLOCKSTEP;
     hardlimit = plan.hard;
     abortlimit = plan.abort;
     hardstart = UciSeconds();
@@ -210,6 +214,7 @@ static void ShowBestLine(const LINETYPE&, MAXTYPE) {
 static void NoteRootMove(const char*) {
     if (MaxDepth == iterdepth) return;
     if (iterdepth > 0 && validlen > 0) ShowInfo(iterdepth, false);
+    if (iterdepth > 0 && UciSeconds() - hardstart >= sharetime) stopsearch = true;
     iterdepth = MaxDepth;
 }
 
@@ -261,6 +266,8 @@ static void SearchPoll() {
         // search keeps it going only while it thinks about its own move).
         if (abortlimit >= 0 && spent >= abortlimit) Analysis = 0;
     }
+    if (Depth == 0 && MainEvalu > alphawindow && UciSeconds() - hardstart >= 1.5 * sharetime)
+        stopsearch = true; // after a root move
     if (UciPending()) {
         TakeSearchLine();
     } else if (!released && UciInputEnded()) {
@@ -346,7 +353,7 @@ void RunGo(const GOLIMITS& go) {
     lastinfo.clear();
     gostart = UciSeconds();
     if (pondering) {
-        WantedTime = NOTIMELIMIT;
+        WantedTime = sharetime = NOTIMELIMIT;
         hardlimit = abortlimit = -1;
     } else {
         StartLimits();

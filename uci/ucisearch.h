@@ -27,11 +27,11 @@ struct GOLIMITS {
 // Reads the words after `go`. Words it cannot use are skipped, each with a complaint.
 GOLIMITS ParseGo(const std::vector<std::string_view>& words, std::vector<std::string>* complaints);
 
-// What the clock allows for one move, in seconds: the search's own allowance WantedTime
-// (it deepens no further once an iteration ends past it, and stops after a root move past
-// 1.5 times it), a hard limit that the polling enforces once the first iteration is done
-// and, for a running game clock, the last resort at which even the first iteration is
-// cut short (< 0: none).
+// What the clock allows for one move, in seconds: the allowance, by the rules of the
+// search's own WantedTime (no iteration begins past it, no root move is begun past 1.5
+// times it unless the root is failing low), a hard limit that the polling enforces once
+// the first iteration is done and, for a running game clock, the last resort at which even
+// the first iteration is cut short (< 0: none).
 struct TIMEPLAN {
     double wanted;
     double hard;

@@ -285,6 +285,36 @@ TEST(UciSearch, GameClockIsNeverOverrun) {
     }
 }
 
+// A short game clock is shared out as finely as a long one: a move takes its share, the
+// time and 40 increments over 44, and about one and a half times it at most (a root move
+// that has begun is finished), neither less because the search's own clock steps by
+// hundredths nor up to the hard limit of four shares. Test clock: 1 us a node, so the
+// nodes are the microseconds.
+TEST(UciSearch, ShortClocksAreSharedOutFinely) {
+    struct Case {
+        const char* go;
+        int64_t share; // us
+    } cases[] = {
+        {"go wtime 100 btime 100", 100000 / 44},
+        {"go wtime 200 btime 200", 200000 / 44},
+        {"go wtime 400 btime 400", 400000 / 44},
+        {"go wtime 100 btime 100 winc 5 binc 5", 300000 / 44},
+    };
+    UciProcess engine(1);
+    engine.Ask("setoption name OwnBook value false");
+    for (const char* position :
+         {"startpos moves e2e4 e7e5", "fen 8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1"}) {
+        engine.Send(std::string("position ") + position);
+        for (const Case& c : cases) {
+            engine.Send(c.go);
+            Answer a = ReadAnswer(engine);
+            int64_t us = InfoNumber(a.lastinfo, "nodes");
+            EXPECT_LE(us, c.share * 3) << position << ", " << c.go << ": " << a.lastinfo;
+            EXPECT_GE(us, c.share * 9 / 10) << position << ", " << c.go << ": " << a.lastinfo;
+        }
+    }
+}
+
 TEST(UciSearch, StopEndsAnInfiniteSearchWithALegalMove) {
     struct Case {
         const char* position;

@@ -138,7 +138,7 @@ def play_game(number, args):
     referee = Referee(args.referee)
     sides = [Engine(args.engine, "white"), Engine(args.engine, "black")]
     result = {"game": number, "illegal": 0, "timeloss": 0, "crash": 0, "moves": [],
-              "ponderhits": 0, "complaints": []}
+              "ponderhits": 0, "complaints": [], "leastleft": float("inf")}
     try:
         for e in sides:
             e.send("uci")
@@ -212,6 +212,7 @@ def play_game(number, args):
                                                           len(moves)))
                 return result
             clock[side] -= spent
+            result["leastleft"] = min(result["leastleft"], clock[side])
             if clock[side] < 0:
                 result.update(timeloss=1, result="0-1" if side == 0 else "1-0",
                               reason="%s lost on time (%.3f s over) at ply %d" %
@@ -247,6 +248,7 @@ def run_games(args):
     totals = collections.Counter()
     reasons = collections.Counter()
     plies = []
+    leastleft = float("inf")
     with concurrent.futures.ProcessPoolExecutor(max_workers=args.jobs) as pool:
         futures = [pool.submit(play_game, n, args) for n in range(1, args.games + 1)]
         for f in concurrent.futures.as_completed(futures):
@@ -260,6 +262,7 @@ def run_games(args):
             reasons[r["reason"].split(" at ply")[0] if r["illegal"] == 0 else "illegal"] += 1
             plies.append(len(r["moves"]))
             totals["ponderhits"] += r["ponderhits"]
+            leastleft = min(leastleft, r["leastleft"])
             if r["illegal"] or r["timeloss"] or r["crash"] or args.verbose:
                 print("game %d: %s (%s)" % (r["game"], r["result"], r["reason"]), flush=True)
     print("games: %d  (clock %.1f s + %.2f s, %d random plies first, %d jobs%s)" %
@@ -267,6 +270,7 @@ def run_games(args):
            ", pondering: %d ponderhits" % totals["ponderhits"] if args.ponder else ""))
     print("illegal moves: %d  time losses: %d  crashes: %d  complaints: %d" %
           (totals["illegal"], totals["timeloss"], totals["crash"], totals["complaints"]))
+    print("least time left on a clock after a move: %.0f ms" % (leastleft * 1000))
     print("results: 1-0 %d  0-1 %d  1/2-1/2 %d  unfinished %d" %
           (totals["1-0"], totals["0-1"], totals["1/2-1/2"], totals["*"]))
     print("ends: " + ", ".join("%s %d" % kv for kv in sorted(reasons.items())))
