@@ -50,12 +50,24 @@ int16_t PawnAttacks(COLORTYPE acolor, SQUARETYPE square) {
     return OnBoard(s) && Board[s].piece == pawn && Board[s].color == acolor;
 }
 
+// The squares strictly between from and to, a step dir apart, are empty.
+static inline bool PathClear(int from, int to, int dir) {
+    int s = from + dir;
+    while (s != to && Board[s].piece == empty) s += dir;
+    return s == to;
+}
+
 int16_t Attacks(COLORTYPE acolor, SQUARETYPE square) {
     if (PawnAttacks(acolor, square)) return 1;
+    // The table lookup comes first: the bits of a captured entry and of a pawn in the
+    // officer range (PawnAttacks has seen it) never occur in the table.
     const PIECETAB* list = PieceTab[acolor];
     for (int i = OfficerNo[acolor]; i >= 0; i--) {
         PIECETYPE p = list[i].ipiece;
-        if (p != empty && PieceAttacks(p, acolor, list[i].isquare, square)) return 1;
+        int from = list[i].isquare;
+        const ATTACKTABTYPE& e = AttackTab[square - from];
+        if ((e.pieceset & BitTab[p]) == 0) continue;
+        if (p == king || p == knight || PathClear(from, square, e.direction)) return 1;
     }
     return 0;
 }

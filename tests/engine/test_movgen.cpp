@@ -62,6 +62,27 @@ TEST(Attacks, PiecesAndPawns) {
     EXPECT_EQ(Attacks(black, Sq("h8")), 1);
 }
 
+TEST(Attacks, ThroughTheListsAfterCapturesAndPromotions) {
+    // A captured queen keeps its entry, with its old square: it attacks nothing.
+    LoadFen("4k3/8/8/8/8/8/1q6/Q3K3 w - -");
+    MOVETYPE take = Move("a1", "b2", queen, queen);
+    EXPECT_EQ(Attacks(black, Sq("h8")), 1);
+    Perform(take, 0);
+    EXPECT_EQ(Attacks(black, Sq("h8")), 0);
+    EXPECT_EQ(Attacks(white, Sq("h8")), 1);
+    Perform(take, 1);
+    EXPECT_EQ(Attacks(black, Sq("h8")), 1);
+    // After a promotion is taken back the pawn stands in the officer range.
+    LoadFen("4k3/1P6/8/8/8/8/8/4K3 w - -");
+    MOVETYPE promote = Move("b7", "b8", queen, empty, 1);
+    Perform(promote, 0);
+    EXPECT_EQ(Attacks(white, Sq("h2")), 1);
+    Perform(promote, 1);
+    EXPECT_EQ(OfficerNo[white], 1);
+    EXPECT_EQ(Attacks(white, Sq("c8")), 1);
+    EXPECT_EQ(Attacks(white, Sq("h2")), 0);
+}
+
 int Castling(COLORTYPE c) {
     CASTDIRTYPE cast;
     int saved = Depth;
