@@ -167,6 +167,7 @@ static double hardstart;     // UciSeconds() when the clock began to count for t
 static double gostart;       // UciSeconds() at the go command, for the info lines
 static uint64_t checkblock;  // Nodes / HARDCHECKNODES at the last look at the clock
 static int iterdepth;        // the iteration whose root moves are being tried
+static int lastdepth;        // the iteration the line is of, when the next one was not begun
 static int validlen;         // how many moves of MainLine are legal one after the other
 static std::string lastinfo; // depth, score and line of the last info line
 
@@ -207,6 +208,7 @@ static void ShowInfo(int depth, bool onlynew) {
 // Hook: a new line at the root; the board stands in the root position.
 static void ShowBestLine(const LINETYPE&, MAXTYPE) {
     validlen = LegalPrefix(MainLine.data(), LINELENGTH);
+    lastdepth = 0; // the line is of this iteration
     ShowInfo(MaxDepth, true);
 }
 
@@ -214,7 +216,10 @@ static void ShowBestLine(const LINETYPE&, MAXTYPE) {
 static void NoteRootMove(const char*) {
     if (MaxDepth == iterdepth) return;
     if (iterdepth > 0 && validlen > 0) ShowInfo(iterdepth, false);
-    if (iterdepth > 0 && UciSeconds() - hardstart >= sharetime) stopsearch = true;
+    if (iterdepth > 0 && UciSeconds() - hardstart >= sharetime) { // no new iteration
+        stopsearch = true;
+        lastdepth = iterdepth;
+    }
     iterdepth = MaxDepth;
 }
 
@@ -305,7 +310,7 @@ static bool BookMove(MOVETYPE* best) {
 }
 
 static void RunFindMove(int maxlevel) {
-    iterdepth = 0;
+    iterdepth = lastdepth = 0;
     validlen = 0;
     Depth = 0;
     FindMove(maxlevel);
@@ -334,7 +339,7 @@ static void Search(MOVETYPE* best, MOVETYPE* ponder) {
         RunFindMove(1);
     }
     validlen = LegalPrefix(MainLine.data(), LINELENGTH);
-    ShowInfo(MaxDepth, false);
+    ShowInfo(lastdepth > 0 ? lastdepth : MaxDepth, false);
     if (validlen == 0) CountLegalMoves(best); // the search always finds one; kept safe
     Depth = -1;
     if (validlen > 0) *best = MainLine[0];
