@@ -160,8 +160,7 @@ static inline int NextOccupied(int s, int dir) {
 
 void PrepareLegality(LEGALITYTYPE& legal) {
     int k = PieceTab[Player][0].isquare;
-    legal.kingsquare = SQUARETYPE(k);
-    legal.incheck = Attacks(Opponent, legal.kingsquare);
+    legal.incheck = Attacks(Opponent, SQUARETYPE(k));
     legal.pinnedcount = 0;
     // From the king towards every enemy slider on one of its lines: one piece of Player's
     // in between, and nothing else, makes that piece pinned.

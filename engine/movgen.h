@@ -82,12 +82,11 @@ REPEATTYPE Repetition(int16_t immediate);
 // 1 when the move leaves the mover's king attacked: makes it, asks Attacks, takes it back.
 // Player is the mover. The legality test of move entry, the book and perft.
 int16_t IllegalMove(const MOVETYPE& move);
-// What the legality test learns once per position, for all of its moves: where Player's
-// king stands, whether it is attacked, and which of Player's pieces stand first on a line
-// from the king with an enemy slider of that line's kind behind them (only they can
-// uncover it). Valid while the position is unchanged.
+// What the legality test learns once per position, for all of its moves: whether Player's
+// king is attacked, and which of Player's pieces stand first on a line from the king with
+// an enemy slider of that line's kind behind them (only they can uncover it; at most one
+// per line). Valid while the position is unchanged.
 struct LEGALITYTYPE {
-    SQUARETYPE kingsquare;
     int16_t incheck;
     int16_t pinnedcount;
     SQUARETYPE pinned[8];
