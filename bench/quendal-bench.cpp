@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench/positions.h"
 #include "engine/fen.h"
 #include "engine/hooks.h"
 #include "engine/movestr.h"
@@ -20,27 +21,6 @@
 #include "engine/search.h"
 
 namespace {
-
-// Positions of the no-argument run: openings, middlegames, endgames, with the depth each
-// is searched to (a few seconds in all on a current machine).
-struct BENCHPOSITION {
-    const char* name;
-    const char* fen;
-    int depth;
-};
-
-constexpr BENCHPOSITION BenchPositions[] = {
-    {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 7},
-    {"open-game", "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3", 7},
-    {"sicilian", "rnbqkbnr/pp1ppppp/8/2p5/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2", 7},
-    {"queens-gambit", "rnbqkb1r/ppp2ppp/4pn2/3p4/2PP4/2N5/PP2PPPP/R1BQKBNR w KQkq - 2 4", 7},
-    {"dragon", "r1bq1rk1/pp2ppbp/2np1np1/8/3NP3/2N1BP2/PPPQ2PP/R3KB1R w KQ - 3 9", 6},
-    {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 5},
-    {"promotions", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 6},
-    {"rook-ending", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 9},
-    {"pawn-ending", "8/k7/3p4/p2P1p2/P2P1P2/8/8/K7 w - - 0 1", 16},
-    {"rook-mate", "8/8/8/4k3/8/8/8/R3K3 w - - 0 1", 9},
-};
 
 constexpr int BENCHPERFTDEPTH = 5;
 
