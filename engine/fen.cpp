@@ -130,6 +130,59 @@ MOVETYPE MarkMoved(int square) {
     return {SQUARETYPE(square), SQUARETYPE(square), 0, king, pawn};
 }
 
+// Castling letters into rights[colour][long, short].
+bool ParseCastling(std::string_view castling, bool rights[2][2], std::string* error) {
+    if (castling.empty() || castling == "-") return true;
+    for (char c : castling) {
+        switch (c) {
+            case 'K': rights[white][1] = true; break;
+            case 'Q': rights[white][0] = true; break;
+            case 'k': rights[black][1] = true; break;
+            case 'q': rights[black][0] = true; break;
+            default: return Fail(error, std::string("FEN: unknown castling letter '") + c + "'");
+        }
+    }
+    return true;
+}
+
+// The last move played: the double step that passed the en passant square, or else a
+// neutral irreversible entry off the board.
+bool ParsePassant(std::string_view passant, const Placement& pl, COLORTYPE mover, MOVETYPE& last,
+                  std::string* error) {
+    last = {8, 8, 0, king, pawn};
+    if (passant.empty() || passant == "-") return true;
+    if (passant.size() != 2 || passant[0] < 'a' || passant[0] > 'h' ||
+        passant[1] != (mover == white ? '6' : '3'))
+        return Fail(error, "FEN: bad en passant square");
+    int ep = (passant[1] - '1') * 16 + (passant[0] - 'a');
+    int to = ep - PawnDir[mover], from = ep + PawnDir[mover];
+    auto at = [&](int sq) { return pl.piece[(sq >> 4) * 8 + (sq & 7)]; };
+    auto colorat = [&](int sq) { return pl.color[(sq >> 4) * 8 + (sq & 7)]; };
+    COLORTYPE other = COLORTYPE(1 - mover);
+    if (at(to) != pawn || colorat(to) != other || at(ep) != empty || at(from) != empty)
+        return Fail(error, "FEN: no pawn has just passed the en passant square");
+    last = {SQUARETYPE(to), SQUARETYPE(from), 0, pawn, empty};
+    return true;
+}
+
+// The history of the position on the board: last at MovTab[-1], then a "moved" entry for
+// every rook at home beside its king at home that has no castling right.
+void WriteHistory(const MOVETYPE& last, const bool rights[2][2]) {
+    for (MOVETYPE& m : movetemp) m = ZeroMove;
+    Depth = -1;
+    int slot = -1;
+    MovTab[slot--] = last;
+    for (int c = white; c <= black; c++) {
+        int r = c == white ? 0 : 0x70;
+        if (Board[r + 4].piece != king || Board[r + 4].color != c) continue;
+        for (int dir = 0; dir < 2; dir++) {
+            int corner = r + (dir == 0 ? 0 : 7);
+            bool rookthere = Board[corner].piece == rook && Board[corner].color == c;
+            if (rookthere && !rights[c][dir]) MovTab[slot--] = MarkMoved(corner);
+        }
+    }
+}
+
 } // namespace
 
 bool ReadFen(std::string_view fen, std::string* error) {
@@ -150,36 +203,10 @@ bool ReadFen(std::string_view fen, std::string* error) {
     Placement pl;
     if (!ParsePlacement(placement, pl, error) || !CountPieces(pl, error)) return false;
     COLORTYPE mover = side == "w" ? white : black;
-
     bool rights[2][2] = {}; // [colour][long, short]
-    if (!castling.empty() && castling != "-") {
-        for (char c : castling) {
-            switch (c) {
-                case 'K': rights[white][1] = true; break;
-                case 'Q': rights[white][0] = true; break;
-                case 'k': rights[black][1] = true; break;
-                case 'q': rights[black][0] = true; break;
-                default:
-                    return Fail(error, std::string("FEN: unknown castling letter '") + c + "'");
-            }
-        }
-    }
-
-    auto at = [&](int sq) { return pl.piece[(sq >> 4) * 8 + (sq & 7)]; };
-    auto colorat = [&](int sq) { return pl.color[(sq >> 4) * 8 + (sq & 7)]; };
-
-    MOVETYPE last = {8, 8, 0, king, pawn}; // a neutral irreversible entry off the board
-    if (!passant.empty() && passant != "-") {
-        if (passant.size() != 2 || passant[0] < 'a' || passant[0] > 'h' ||
-            passant[1] != (mover == white ? '6' : '3'))
-            return Fail(error, "FEN: bad en passant square");
-        int ep = (passant[1] - '1') * 16 + (passant[0] - 'a');
-        int to = ep - PawnDir[mover], from = ep + PawnDir[mover];
-        COLORTYPE other = COLORTYPE(1 - mover);
-        if (at(to) != pawn || colorat(to) != other || at(ep) != empty || at(from) != empty)
-            return Fail(error, "FEN: no pawn has just passed the en passant square");
-        last = {SQUARETYPE(to), SQUARETYPE(from), 0, pawn, empty};
-    }
+    if (!ParseCastling(castling, rights, error)) return false;
+    MOVETYPE last;
+    if (!ParsePassant(passant, pl, mover, last, error)) return false;
 
     SavedPosition saved;
     saved.Save();
@@ -194,19 +221,6 @@ bool ReadFen(std::string_view fen, std::string* error) {
         saved.Restore();
         return Fail(error, "The side not to move is in check");
     }
-
-    for (MOVETYPE& m : movetemp) m = ZeroMove;
-    Depth = -1;
-    int slot = -1;
-    MovTab[slot--] = last;
-    for (int c = white; c <= black; c++) {
-        int r = c == white ? 0 : 0x70;
-        if (Board[r + 4].piece != king || Board[r + 4].color != c) continue;
-        for (int dir = 0; dir < 2; dir++) {
-            int corner = r + (dir == 0 ? 0 : 7);
-            bool rookthere = Board[corner].piece == rook && Board[corner].color == c;
-            if (rookthere && !rights[c][dir]) MovTab[slot--] = MarkMoved(corner);
-        }
-    }
+    WriteHistory(last, rights);
     return true;
 }

@@ -86,10 +86,10 @@ TEST(Perform, MakeAndTakeBackRestoreEverything) {
         Snapshot before;
         Perform(c.move, 0);
         EXPECT_TRUE(BoardConsistent()) << c.fen;
-        for (const char* spec : c.changed) {
-            if (!spec) break;
-            SQUARETYPE s = Sq(spec);
-            EXPECT_EQ(PieceLetter[Board[s].piece], spec[2]) << c.fen << " " << spec;
+        for (const char* change : c.changed) {
+            if (!change) break;
+            SQUARETYPE s = Sq(change);
+            EXPECT_EQ(PieceLetter[Board[s].piece], change[2]) << c.fen << " " << change;
         }
         Perform(c.move, 1);
         EXPECT_TRUE(before.SameBoardAndLists()) << c.fen;
