@@ -3,13 +3,11 @@
 #include <chrono>
 #include <ctime>
 
-static TIMESOURCE timesource = SystemTime;
-
 // The local time of day at the first reading, carried on by the steady clock: a change
 // of the wall clock while the program runs (daylight saving, the user or the network
 // setting the time) would otherwise add or take an hour from a move, and a search that
 // saw its time run backwards would think on far beyond its allowance.
-void SystemTime(int16_t* hour, int16_t* minute, int16_t* second, int16_t* sec100) {
+static void SystemTime(int16_t* hour, int16_t* minute, int16_t* second, int16_t* sec100) {
     using namespace std::chrono;
     static const auto start = steady_clock::now();
     static const milliseconds startOfDay = [] {
@@ -27,6 +25,9 @@ void SystemTime(int16_t* hour, int16_t* minute, int16_t* second, int16_t* sec100
     *second = int16_t(ms / 1000 % 60);
     *sec100 = int16_t(ms / 10 % 100);
 }
+
+// The source CGetTime reads. SetTimeSource.
+static TIMESOURCE timesource = SystemTime;
 
 void SetTimeSource(TIMESOURCE source) {
     timesource = source ? source : SystemTime;

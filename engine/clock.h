@@ -6,9 +6,8 @@
 // Reads the time of day: hours 0-23, minutes, seconds, hundredths.
 using TIMESOURCE = void (*)(int16_t* hour, int16_t* minute, int16_t* second, int16_t* sec100);
 
-// The local wall clock; the default source.
-void SystemTime(int16_t* hour, int16_t* minute, int16_t* second, int16_t* sec100);
-// Replaces the source (tests install a fake clock); nullptr restores SystemTime.
+// Replaces the source (tests install a fake clock); nullptr restores the default, the
+// local time of day carried on by a steady clock.
 void SetTimeSource(TIMESOURCE source);
 
 // The time of day from the current source.

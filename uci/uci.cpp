@@ -70,16 +70,10 @@ void UciDropLine() {
 // Output.
 // ---------------------------------------------------------------------------------------
 
-static void WriteStdout(const std::string& line) {
+void UciSend(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
-}
-
-void (*UciWrite)(const std::string& line) = WriteStdout;
-
-void UciSend(const std::string& line) {
-    UciWrite(line);
 }
 
 void UciInfo(const std::string& text) {

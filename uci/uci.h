@@ -26,10 +26,9 @@ bool UciPeekLine(std::string* line, bool wait);
 void UciDropLine();
 
 // ---------------------------------------------------------------------------------------
-// Output: one line of the protocol without its newline. The default writes it to the
-// standard output and flushes; tests install their own.
+// Output: one line of the protocol without its newline, written to the standard output
+// and flushed at once (the other side waits for whole lines).
 // ---------------------------------------------------------------------------------------
-extern void (*UciWrite)(const std::string& line);
 void UciSend(const std::string& line);
 // "info string " and the text: how the engine explains what it ignores.
 void UciInfo(const std::string& text);
@@ -72,5 +71,5 @@ extern std::string BookFile;
 // Loads the library named by BookFile unless it is loaded already; 1 when it has moves.
 int16_t EnsureBook();
 
-// Back to the state of a freshly started engine: options, position, queue (for tests).
+// The state of a freshly started engine: options, position, empty queue. Start-up.
 void UciReset();
