@@ -463,27 +463,27 @@ int16_t loopbody(PARAMTYPE* P) {
         }
         // Step 10. The first iteration of the program's own thinking always completes.
         if (Analysis && MaxDepth <= 1) SkipSearch = 0;
-        // Step 11.
+        // Step 11. The best value so far.
         S->maxval = std::max(S->maxval, S->next.evaluation);
         // Step 12. The principal-variation move always stores its line.
         if (Depth <= 22 && EqMove(MovTab[Depth], (*P->bestline)[Depth])) storeline(P);
-        // Step 13.
+        // Step 13. Not above alpha: on to the next move.
         if (S->maxval <= P->alpha) return SkipSearch;
-        // Step 14.
+        // Step 14. A new best line.
         storeline(P);
         // Step 15. Cut-off.
         if (S->maxval >= P->beta) return 1;
         // Step 16. On the principal variation a later move must beat the best by more than 8.
         if (P->ply >= 2 && P->inf->principvar && !S->zerowindow)
             S->maxval = MAXTYPE(std::min(S->maxval + 8, P->beta - 1));
-        // Step 17.
+        // Step 17. The best value becomes the lower bound.
         P->alpha = S->maxval;
         // Step 18. A move that beat the null window is searched again with the full one.
         if (S->zerowindow && !SkipSearch) {
             S->zerowindow = 0;
             continue;
         }
-        // Step 19.
+        // Step 19. On to the next move unless stopped.
         return SkipSearch;
     }
 }
@@ -510,7 +510,7 @@ MAXTYPE search(MAXTYPE alpha, MAXTYPE beta, int16_t ply, INFTYPE* inf, LINETYPE*
     if (SkipSearch) return S.maxval;
     // Step 5. No move raised the value and the king is not attacked: stalemate.
     if (S.maxval == MatedValue() && !KingAttacked(Player)) return 0;
-    // Step 6.
+    // Step 6. The best move may become a killer.
     recordkiller(*bestline);
     return S.maxval;
 }
@@ -580,7 +580,7 @@ void FindMove(int maxlevel) {
         if (MaxDepth >= maxlevel || LegalMoves <= 1) break;
         if (MainEvalu >= KNOWNMATE || MainEvalu <= -KNOWNMATE) break;
     }
-    // Step 4.
+    // Step 4. Done: the nodes and the time of the search proper.
     ComputerThinking = 0;
     StopTime(&ChessClock);
     if (Analysis && SearchHooks.nodes) SearchHooks.nodes(Nodes, ChessClock.totaltime - calcpvtime);
