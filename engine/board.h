@@ -21,6 +21,12 @@ inline int16_t EqMove(const MOVETYPE& a, const MOVETYPE& b) {
     return a.movpiece == b.movpiece && a.new1 == b.new1 && a.old == b.old &&
            a.content == b.content && a.spe == b.spe;
 }
+// Player and Opponent change places, as after every make and take-back of a move.
+inline void SwapSides() {
+    COLORTYPE c = Player;
+    Player = Opponent;
+    Opponent = c;
+}
 // Puts one piece on a square (piece and colour only; CalcPieceTab follows).
 inline void InsertPiece(PIECETYPE p, COLORTYPE c, int sq) {
     Board[sq].piece = p;

@@ -3,12 +3,6 @@
 #include "engine/board.h"
 #include "engine/movgen.h"
 
-static inline void SwapSides() {
-    COLORTYPE c = Player;
-    Player = Opponent;
-    Opponent = c;
-}
-
 // The sum of Perft(depth - 1) after each legal move of list[1..n].
 static uint64_t PerftAfterEach(const MOVETYPE* list, int n, int depth) {
     LEGALITYTYPE legal;

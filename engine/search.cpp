@@ -70,12 +70,6 @@ inline MAXTYPE MatedValue() {
     return MAXTYPE(Depth * 128 + MATEVALUE);
 }
 
-inline void SwapSides() {
-    COLORTYPE c = Player;
-    Player = Opponent;
-    Opponent = c;
-}
-
 inline bool KingAttacked(COLORTYPE side) {
     return Attacks(COLORTYPE(1 - side), PieceTab[side][0].isquare);
 }

@@ -19,12 +19,6 @@ HMENU MainMenu = nullptr;
 HMENU ThinkMenu = nullptr;
 int16_t searchstatedepth = 0;
 
-static void SwapSides() {
-    COLORTYPE player = Player;
-    Player = Opponent;
-    Opponent = player;
-}
-
 void getprogramstate() {
     searchstatedepth = Depth;
     while (Depth > 0) {
@@ -44,11 +38,6 @@ void getsearchstate() {
         SwapSides();
         Depth++;
     }
-}
-
-static bool SameMove(const MOVETYPE& a, const MOVETYPE& b) {
-    return a.movpiece == b.movpiece && a.new1 == b.new1 && a.old == b.old &&
-           a.content == b.content && a.spe == b.spe;
 }
 
 // The user played the predicted move: the ponder search becomes the program's own.
@@ -71,7 +60,7 @@ static void PonderClick(const MSG& msg) {
     DispatchMessage(&msg);
     NoComputerMove = 0;
     if (Opan && !MultiMove && GotValidMove) {
-        if (SameMove(MovTab[Depth + 1], KeyMove))
+        if (EqMove(MovTab[Depth + 1], KeyMove))
             TakeOverPonderSearch();
         else
             SkipSearch = 1;

@@ -9,10 +9,9 @@ void ResetMoves() {
     MovTab[-1] = ZeroMove;
 }
 
-static void SwapSides() {
-    COLORTYPE mover = Player;
-    Player = Opponent;
-    Opponent = mover;
+// Move entry addresses the side to move.
+static void NextToMove() {
+    SwapSides();
     ProgramColor = Player;
 }
 
@@ -20,11 +19,11 @@ void MakeMove(MOVETYPE* move) {
     Depth++;
     MoveNo++;
     Perform(*move, 0);
-    SwapSides();
+    NextToMove();
 }
 
 void TakeBackMove(MOVETYPE* move) {
-    SwapSides();
+    NextToMove();
     Perform(*move, 1);
     MoveNo--;
     Depth--;

@@ -95,12 +95,6 @@ void PlayGameMove(const MOVETYPE& move) {
     StoreMoves();
 }
 
-static void SwapSides() {
-    COLORTYPE c = Player;
-    Player = Opponent;
-    Opponent = c;
-}
-
 int LegalPrefix(const MOVETYPE* line, int length) {
     MOVETYPE saved[MOVTABLAST - MOVTABFIRST + 1];
     std::memcpy(saved, movetemp, sizeof saved);

@@ -57,9 +57,7 @@ struct Snapshot {
 // the move lands in MovTab[-1]; Depth stays -1.
 inline void GameMove(const MOVETYPE& m) {
     Perform(m, 0);
-    COLORTYPE c = Player;
-    Player = Opponent;
-    Opponent = c;
+    SwapSides();
     std::memmove(movetemp, movetemp + 1, sizeof(MOVETYPE) * (MOVTABLAST - MOVTABFIRST));
     MovTab[MOVTABFIRST] = ZeroMove;
     MovTab[-1] = m;
