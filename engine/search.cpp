@@ -59,15 +59,13 @@ struct PARAMTYPE {
     SEARCHTYPE* S;
 };
 
-constexpr MAXTYPE MATEVALUE = -32000; // the mated side at depth 0; +128 per ply deeper
-constexpr int FULLWINDOW = 0x7F00;    // 32512
-constexpr int MATEBOUND = 0x6000;     // the mate search's root bound
-constexpr int KNOWNMATE = 28800;      // a mate within 25 plies
+constexpr int FULLWINDOW = 0x7F00; // 32512
+constexpr int MATEBOUND = 0x6000;  // the mate search's root bound
 
 INFTYPE startinf; // the root's inf
 
 inline MAXTYPE MatedValue() {
-    return MAXTYPE(Depth * 128 + MATEVALUE);
+    return MAXTYPE(Depth * MATEPLY - MATESCORE);
 }
 
 inline bool KingAttacked(COLORTYPE side) {

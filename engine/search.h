@@ -5,6 +5,12 @@
 
 #include "engine/qdldefs.h"
 
+// Values of the search, in 1/256 pawn: the side to move mated at Depth d scores
+// d * MATEPLY - MATESCORE, and a value beyond +-KNOWNMATE is a mate within 25 plies.
+inline constexpr int MATESCORE = 32000;
+inline constexpr int MATEPLY = 128;
+inline constexpr int KNOWNMATE = 28800;
+
 // The two killer moves by depth (slot 0 the stronger); ZeroMove when none. Search; cleared
 // by every FindMove.
 extern MOVETYPE killingmove[24][2];

@@ -16,12 +16,6 @@
 #include "uci/uci.h"
 #include "uci/ucimove.h"
 
-// The search's mate values: the side mated at depth d (the root is 0) scores
-// d * 128 - 32000; beyond 28800 the search knows a mate within 25 plies.
-static constexpr int MATESCORE = 32000;
-static constexpr int MATEPLY = 128;
-static constexpr int KNOWNMATE = 28800;
-
 static constexpr double NOTIMELIMIT = 1.0e6; // seconds: what the levels without a clock use
 // Seconds kept back from a movetime for the answer to arrive.
 static constexpr double MOVEMARGIN = 0.02;
@@ -159,8 +153,8 @@ static COLORTYPE rootside; // the side to move at the root (Player changes in th
 static bool pondering;     // go ponder, no ponderhit yet: no time limit
 static bool released;      // the bestmove may be given once the search has ended
 static bool stopsearch;    // the search is to stop as soon as it may
-static double sharetime =
-    NOTIMELIMIT;             // seconds after hardstart: the allowance, kept on the fine clock
+// Seconds after hardstart: the allowance, kept on the fine clock.
+static double sharetime = NOTIMELIMIT;
 static double hardlimit;     // seconds after hardstart; < 0 none
 static double abortlimit;    // seconds after hardstart at which even the first iteration ends
 static double hardstart;     // UciSeconds() when the clock began to count for this move
@@ -394,9 +388,9 @@ void RunPerft(int depth) {
             if (depth > 1) {
                 MovTab[Depth] = m;
                 Perform(m, 0);
-                std::swap(Player, Opponent);
+                SwapSides();
                 count = Perft(depth - 1);
-                std::swap(Player, Opponent);
+                SwapSides();
                 Perform(m, 1);
             }
             UciSend(UciMoveText(m) + ": " + std::to_string(count));
