@@ -1,3 +1,4 @@
+// The edit bar of arrange mode and the changes a set-up makes to the board.
 #include "display/edit.h"
 
 #include "display/display.h"
@@ -9,13 +10,12 @@ POINT PaletteCellXY(int cell) {
 }
 
 int PaletteCellAt(POINT p) {
-    for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 2; ++j) {
-            RECT cell;
-            SetRect(&cell, SQUARESIZE * j + 3, SQUARESIZE * i + 3, SQUARESIZE * j + 39,
-                    SQUARESIZE * i + 39);
-            if (PtInRect(&cell, p)) return 6 * j + i;
-        }
+    for (int cell = 0; cell < PALETTECELLS; ++cell) {
+        const POINT at = PaletteCellXY(cell);
+        RECT r;
+        SetRect(&r, at.x, at.y, at.x + SQUARESIZE, at.y + SQUARESIZE);
+        if (PtInRect(&r, p)) return cell;
+    }
     return -1;
 }
 

@@ -47,13 +47,21 @@ void PaintMainWindow(HDC hdc, const RECT& mainWndRect, const RECT& infoAreaRect)
     PrintBoard();
 }
 
-// Resource names of the piece bitmaps by [piece - 1][color], and of the masks.
+// Resource names of the piece bitmaps by [piece - 1][color], and of the masks by
+// [piece - 1]: king, queen, rook, bishop, knight, pawn.
+// clang-format off
 static const char* const PieceBitmapNames[6][2] = {
-    {"WKingBmp", "BKingBmp"},     {"WQueenBmp", "BQueenBmp"},   {"WRookBmp", "BRookBmp"},
-    {"WBishopBmp", "BBishopBmp"}, {"WKnightBmp", "BKnightBmp"}, {"WPawnBmp", "BPawnBmp"},
+    {"WKingBmp",   "BKingBmp"},
+    {"WQueenBmp",  "BQueenBmp"},
+    {"WRookBmp",   "BRookBmp"},
+    {"WBishopBmp", "BBishopBmp"},
+    {"WKnightBmp", "BKnightBmp"},
+    {"WPawnBmp",   "BPawnBmp"},
 };
-static const char* const MaskNames[6] = {"KMaskBmp", "QMaskBmp",  "RMaskBmp",
-                                         "BMaskBmp", "KTMaskBmp", "PMaskBmp"};
+static const char* const MaskNames[6] = {
+    "KMaskBmp", "QMaskBmp", "RMaskBmp", "BMaskBmp", "KTMaskBmp", "PMaskBmp",
+};
+// clang-format on
 
 BOOL LoadPieceBitmaps() {
     BOOL all = TRUE;
