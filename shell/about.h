@@ -3,8 +3,9 @@
 
 #include "platform/dialog.h"
 
-extern const DialogTemplate AboutTemplate; // "About"
-extern const DialogTemplate HowToTemplate; // "HOWTO"
+// The templates "About" and "HOWTO" in dialog units (constant).
+extern const DialogTemplate AboutTemplate;
+extern const DialogTemplate HowToTemplate;
 
 // Run the boxes modally over `parent`.
 void RunAboutDialog(Window* parent);

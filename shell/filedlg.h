@@ -8,8 +8,9 @@
 
 #include "platform/dialog.h"
 
-extern const DialogTemplate FileOpenTemplate; // 32512
-extern const DialogTemplate FileSaveTemplate; // 32513
+// The templates 32512 (open) and 32513 (save) in dialog units (constant).
+extern const DialogTemplate FileOpenTemplate;
+extern const DialogTemplate FileSaveTemplate;
 
 // Control ids of both templates.
 inline constexpr int ID_FNAME = 4095; // the file name (or pattern) typed

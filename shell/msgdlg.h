@@ -4,6 +4,7 @@
 
 #include "platform/dialog.h"
 
+// The templates in dialog units (constant): the error box 24345, the end box 24349.
 extern const DialogTemplate ErrorDialogTemplate;
 extern const DialogTemplate EndDialogTemplate;
 
