@@ -13,8 +13,6 @@
 int16_t Colon = 1;
 HCURSOR CursorHand = nullptr;
 
-static TICKSOURCE ticksource = SteadyTicks;
-
 void InitChessTime() {
     InitTime(&ChessTime[white]);
     InitTime(&ChessTime[black]);
@@ -99,11 +97,14 @@ void StartAnalysis() {
     WantedTime = CalcWantedTime();
 }
 
-long SteadyTicks() {
+static long SteadyTicks() {
     using namespace std::chrono;
     auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     return long(ms * TICKSPERSECOND / 1000);
 }
+
+// The source Wait reads. SetTickSource.
+static TICKSOURCE ticksource = SteadyTicks;
 
 void SetTickSource(TICKSOURCE source) {
     ticksource = source ? source : SteadyTicks;

@@ -52,8 +52,7 @@ void StartAnalysis();
 
 // A steady tick counter for Wait, TICKSPERSECOND ticks a second; tests install their own.
 using TICKSOURCE = long (*)();
-long SteadyTicks();
-// Replaces the tick source; nullptr restores SteadyTicks.
+// Replaces the tick source; nullptr restores the default, the system's steady clock.
 void SetTickSource(TICKSOURCE source);
 // Pauses until the tick counter has advanced by 2 * tenths ticks (about tenths tenths of a
 // second); no messages are handled meanwhile.
