@@ -33,7 +33,7 @@ void PollNothing() {}
 
 void SetPosition(const char* fen) {
     std::string error;
-    if (!ReadFen(fen[0] == 's' && !std::strcmp(fen, "startpos") ? StartFen : fen, &error)) {
+    if (!ReadFen(std::strcmp(fen, "startpos") == 0 ? StartFen : fen, &error)) {
         std::fprintf(stderr, "quendal-bench: %s\n", error.c_str());
         std::exit(2);
     }
