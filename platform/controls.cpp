@@ -500,15 +500,6 @@ int GetDlgItemFocus(HWND parent) {
     return 0;
 }
 
-void EnableDlgItem(HWND parent, int id, BOOL enable) {
-    ControlRecord c;
-    if (!FindControl(parent, id, &c)) return;
-    if (c.type == ControlType::OwnerDraw)
-        EnableWindow(WindowFromWidget(c.widget), enable);
-    else
-        c.widget->setEnabled(enable);
-}
-
 void SetDlgItemScrollRange(HWND parent, int id, int minimum, int maximum, BOOL) {
     if (auto* bar = ControlAs<QScrollBar>(parent, id)) {
         QuietWhile quiet(bar);

@@ -111,8 +111,6 @@ LRESULT SendDlgItemMessage(HWND parent, int id, UINT message, WPARAM wParam, LPA
 void SetDlgItemFocus(HWND parent, int id);
 int GetDlgItemFocus(HWND parent);
 
-void EnableDlgItem(HWND parent, int id, BOOL enable);
-
 // Scroll bars: range and thumb position, redrawn at once when `redraw`. SetDlgItemScrollPos
 // answers the previous position; positions are kept inside the range.
 void SetDlgItemScrollRange(HWND parent, int id, int minimum, int maximum, BOOL redraw);

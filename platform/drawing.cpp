@@ -380,15 +380,6 @@ void FlushWindow(HWND hwnd, const RECT& area) {
     FlushInProgress = false;
 }
 
-void ResizeSurface(HWND hwnd, int width, int height) {
-    Window::Native* n = hwnd->NativeSide();
-    if (n->surface->width == width && n->surface->height == height) return;
-    auto* fresh = new Bitmap(width, height, n->surface->scale, false);
-    fresh->image.fill(Qt::white);
-    delete n->surface;
-    n->surface = fresh;
-}
-
 void LineDDA(int x1, int y1, int x2, int y2, LINEDDAPROC proc, LPSTR data) {
     int dx = x2 - x1, dy = y2 - y1;
     int steps = std::max(std::abs(dx), std::abs(dy));

@@ -132,8 +132,6 @@ int GetSurfaceScale(HDC hdc);
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
 // Lines through the points in the pen; the last point is left out.
 BOOL Polyline(HDC hdc, const POINT* points, int count);
-BOOL MoveTo(HDC hdc, int x, int y);
-BOOL LineTo(HDC hdc, int x, int y); // from the current position; the end point left out
 // Fills the rectangle with the brush by the raster operation (PATCOPY, PATINVERT,
 // DSTINVERT, BLACKNESS, WHITENESS).
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop);

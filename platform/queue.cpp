@@ -140,10 +140,6 @@ void QueueInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, PO
     messageQueue.push_back(MSG{hwnd, message, wParam, lParam, NowMs(), screenPt});
 }
 
-void NoteCursorPoint(POINT screenPt) {
-    lastCursorPoint = screenPt;
-}
-
 void RemoveQueuedMessages(HWND hwnd) {
     std::erase_if(messageQueue, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
 }

@@ -295,19 +295,6 @@ static void PenLine(HDC dc, int x1, int y1, int x2, int y2) {
     }
 }
 
-BOOL MoveTo(HDC hdc, int x, int y) {
-    if (!hdc) return FALSE;
-    hdc->position = POINT{x, y};
-    return TRUE;
-}
-
-BOOL LineTo(HDC hdc, int x, int y) {
-    if (!hdc) return FALSE;
-    if (PenDraws(hdc)) PenLine(hdc, hdc->position.x, hdc->position.y, x, y);
-    hdc->position = POINT{x, y};
-    return TRUE;
-}
-
 BOOL Polyline(HDC hdc, const POINT* points, int count) {
     if (!hdc || count < 2) return FALSE;
     if (PenDraws(hdc))

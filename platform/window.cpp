@@ -244,12 +244,6 @@ BOOL IsWindowVisible(HWND hwnd) {
     return frame && frame->isVisible() ? TRUE : FALSE;
 }
 
-BOOL DestroyWindow(HWND hwnd) {
-    if (!IsWindow(hwnd)) return FALSE;
-    hwnd->Destroy();
-    return TRUE;
-}
-
 HWND GetParent(HWND hwnd) {
     return IsWindow(hwnd) ? hwnd->Parent() : nullptr;
 }
@@ -275,26 +269,6 @@ void GetClientRect(HWND hwnd, RECT* rect) {
     *rect = RECT{0, 0, s->width, s->height};
 }
 
-BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
-    if (!IsWindow(hwnd)) return FALSE;
-    Window::Native* n = hwnd->NativeSide();
-    hwnd->Attr.X = x;
-    hwnd->Attr.Y = y;
-    hwnd->Attr.W = width;
-    hwnd->Attr.H = height;
-    int clientH = n->bar ? height - MenuBarHeight() : height;
-    if (n->frame == n->client) {
-        n->client->setGeometry(x, y, width, height);
-    } else {
-        n->frame->move(x, y);
-        n->client->setFixedSize(width, clientH);
-        n->frame->setFixedSize(width, height);
-    }
-    ResizeSurface(hwnd, width, clientH);
-    if (repaint) InvalidateRect(hwnd, nullptr, TRUE);
-    return TRUE;
-}
-
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
     if (!IsWindow(hwnd)) return FALSE;
     Window::Native* n = hwnd->NativeSide();
@@ -311,12 +285,6 @@ BOOL IsWindowEnabled(HWND hwnd) {
         if (!(w->Attr.Style & WS_CHILD)) break; // an owned popup has its own state
     }
     return TRUE;
-}
-
-HWND SetFocus(HWND hwnd) {
-    HWND previous = GetFocus();
-    if (QWidget* client = ClientWidgetOf(hwnd)) client->setFocus();
-    return previous;
 }
 
 HWND GetFocus() {

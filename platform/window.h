@@ -164,19 +164,15 @@ inline constexpr UINT CM_EXIT = 24340;
 BOOL IsWindow(HWND hwnd);
 BOOL ShowWindow(HWND hwnd, int cmdShow); // answers whether it was visible before
 BOOL IsWindowVisible(HWND hwnd);
-BOOL DestroyWindow(HWND hwnd);
 HWND GetParent(HWND hwnd);
 void SetWindowText(HWND hwnd, const char* text); // a top-level window's caption
 int GetWindowText(HWND hwnd, char* out, int size);
 void GetClientRect(HWND hwnd, RECT* rect);
-// Moves a child within its parent's client area (or a top-level window on the screen).
-BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 
 // Input. A disabled window gets no mouse or key messages (a modal dialog disables the
 // other windows this way). Answers whether it was disabled before.
 BOOL EnableWindow(HWND hwnd, BOOL enable);
 BOOL IsWindowEnabled(HWND hwnd);
-HWND SetFocus(HWND hwnd); // keyboard focus; answers the previous focus window
 HWND GetFocus();
 HWND GetActiveWindow(); // the top-level window that has the focus, else null
 

@@ -73,7 +73,6 @@ public:
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
-    POINT position;
     RECT dirty{0, 0, 0, 0}; // logical area drawn since the last flush (window contexts)
 };
 
@@ -131,7 +130,6 @@ protected:
 
 // Queue entry points for the Qt side (queue.cpp).
 void QueueInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT screenPt);
-void NoteCursorPoint(POINT screenPt); // the last point seen
 void RemoveQueuedMessages(HWND hwnd); // a window being destroyed
 void RemoveQueuedTimer(HWND hwnd, UINT id);
 void KillWindowTimers(HWND hwnd);
@@ -157,7 +155,6 @@ COLORREF FromQRgb(QRgb rgb);
 
 // Surfaces (drawing.cpp).
 void FlushWindow(HWND hwnd, const RECT& area); // synchronous repaint of the area
-void ResizeSurface(HWND hwnd, int width, int height);
 // Layer-internal: whether a flush should call the test hook (set while repainting).
 extern FlushHook CurrentFlushHook; // written by SetFlushHook
 extern bool FlushInProgress;       // written by FlushWindow around its repaint
