@@ -133,6 +133,79 @@ def complaint(line):
     return line.startswith("info string ") and not line.startswith("info string book move ")
 
 
+def start_side(engine):
+    """None when the engine is ready for a new game, else why it is not."""
+    engine.send("uci")
+    if engine.wait_for("uciok", 30)[0] is None:
+        return engine.name + " does not answer uci"
+    engine.send("ucinewgame")
+    engine.send("isready")
+    if engine.wait_for("readyok", 30)[0] is None:
+        return engine.name + " does not answer isready"
+    return None
+
+
+def game_end(legal, fen, check, repeats, plies, args):
+    """(result, reason) when the game is over before the side to move plays, else None."""
+    side = plies % 2
+    if not legal:
+        return ("0-1" if side == 0 else "1-0", "mate") if check else ("1/2-1/2", "stalemate")
+    if repeats >= 3:
+        return "1/2-1/2", "repetition"
+    if int(fen.split()[4]) >= 100:
+        return "1/2-1/2", "fifty moves"
+    if insufficient(fen):
+        return "1/2-1/2", "material"
+    if plies >= args.max_plies:
+        return "1/2-1/2", "adjudicated at %d plies" % plies
+    return None
+
+
+def clock_limits(clock, args):
+    ms = [max(0, int(c * 1000)) for c in clock]
+    inc = int(args.inc * 1000)
+    return "wtime %d btime %d winc %d binc %d" % (ms[0], ms[1], inc, inc)
+
+
+def take_turn(engine, side, moves, clock, pondered, result, args):
+    """(bestmove line, whether it was a ponderhit) with the engine's clock charged, or None
+    when the game ended on this turn (result then says how)."""
+    limits = clock_limits(clock, args)
+    hit = pondered[side] is not None and pondered[side] == moves[-1]
+    if pondered[side] is not None and not hit:
+        engine.send("stop")  # the other move came: that search's answer is void
+        if engine.wait_for("bestmove", GRACE)[0] is None:
+            result.update(crash=1, result="*", reason="%s ignored stop at ply %d" %
+                          (engine.name, len(moves)))
+            return None
+    pondered[side] = None
+    start = time.monotonic()
+    if hit:
+        engine.send("ponderhit")
+    else:
+        engine.send("position startpos moves " + " ".join(moves))
+        engine.send("go " + limits)
+    line, said = engine.wait_for("bestmove", clock[side] + GRACE)
+    spent = time.monotonic() - start
+    result["complaints"] += ["%s at ply %d: %s" % (engine.name, len(moves), l)
+                             for l in said if complaint(l)]
+    if line is None:
+        alive = engine.proc.poll() is None
+        result.update(crash=1, result="*",
+                      reason="%s %s at ply %d" % (engine.name, "hung" if alive else "ended",
+                                                  len(moves)))
+        return None
+    clock[side] -= spent
+    result["leastleft"] = min(result["leastleft"], clock[side])
+    if clock[side] < 0:
+        result.update(timeloss=1, result="0-1" if side == 0 else "1-0",
+                      reason="%s lost on time (%.3f s over) at ply %d" %
+                      (engine.name, -clock[side], len(moves)))
+        return None
+    clock[side] += args.inc
+    return line, hit
+
+
 def play_game(number, args):
     rng = random.Random(number)
     referee = Referee(args.referee)
@@ -141,14 +214,9 @@ def play_game(number, args):
               "ponderhits": 0, "complaints": [], "leastleft": float("inf")}
     try:
         for e in sides:
-            e.send("uci")
-            if e.wait_for("uciok", 30)[0] is None:
-                result.update(crash=1, result="*", reason=e.name + " does not answer uci")
-                return result
-            e.send("ucinewgame")
-            e.send("isready")
-            if e.wait_for("readyok", 30)[0] is None:
-                result.update(crash=1, result="*", reason=e.name + " does not answer isready")
+            why = start_side(e)
+            if why:
+                result.update(crash=1, result="*", reason=why)
                 return result
         clock = [args.base, args.base]
         moves, seen = [], collections.Counter()
@@ -160,65 +228,19 @@ def play_game(number, args):
             fen, check = referee.fen_and_check(moves)
             key = " ".join(fen.split()[:4])
             seen[key] += 1
-            if not legal:
-                if check:
-                    result.update(result="0-1" if side == 0 else "1-0", reason="mate")
-                else:
-                    result.update(result="1/2-1/2", reason="stalemate")
-                return result
-            if seen[key] >= 3:
-                result.update(result="1/2-1/2", reason="repetition")
-                return result
-            if int(fen.split()[4]) >= 100:
-                result.update(result="1/2-1/2", reason="fifty moves")
-                return result
-            if insufficient(fen):
-                result.update(result="1/2-1/2", reason="material")
-                return result
-            if len(moves) >= args.max_plies:
-                result.update(result="1/2-1/2", reason="adjudicated at %d plies" % len(moves))
+            end = game_end(legal, fen, check, seen[key], len(moves), args)
+            if end:
+                result.update(result=end[0], reason=end[1])
                 return result
             if len(moves) < args.random_plies:
                 moves.append(rng.choice(sorted(legal)))
                 continue
             engine = sides[side]
-            ms = [max(0, int(c * 1000)) for c in clock]
-            inc = int(args.inc * 1000)
-            limits = "wtime %d btime %d winc %d binc %d" % (ms[0], ms[1], inc, inc)
-            hit = pondered[side] is not None and pondered[side] == moves[-1]
-            if pondered[side] is not None and not hit:
-                engine.send("stop")  # the other move came: that search's answer is void
-                if engine.wait_for("bestmove", GRACE)[0] is None:
-                    result.update(crash=1, result="*", reason="%s ignored stop at ply %d" %
-                                  (engine.name, len(moves)))
-                    return result
-            pondered[side] = None
-            start = time.monotonic()
-            if hit:
-                ponderhits += 1
-                engine.send("ponderhit")
-            else:
-                engine.send("position startpos moves " + " ".join(moves))
-                engine.send("go " + limits)
-            line, said = engine.wait_for("bestmove", clock[side] + GRACE)
-            spent = time.monotonic() - start
-            result["complaints"] += ["%s at ply %d: %s" % (engine.name, len(moves), l)
-                                     for l in said if complaint(l)]
-            if line is None:
-                alive = engine.proc.poll() is None
-                result.update(crash=1, result="*",
-                              reason="%s %s at ply %d" % (engine.name,
-                                                          "hung" if alive else "ended",
-                                                          len(moves)))
+            turn = take_turn(engine, side, moves, clock, pondered, result, args)
+            if turn is None:
                 return result
-            clock[side] -= spent
-            result["leastleft"] = min(result["leastleft"], clock[side])
-            if clock[side] < 0:
-                result.update(timeloss=1, result="0-1" if side == 0 else "1-0",
-                              reason="%s lost on time (%.3f s over) at ply %d" %
-                              (engine.name, -clock[side], len(moves)))
-                return result
-            clock[side] += args.inc
+            line, hit = turn
+            ponderhits += hit
             move = line.split()[1] if len(line.split()) > 1 else ""
             if move not in legal:
                 result.update(illegal=1, result="0-1" if side == 0 else "1-0",
@@ -229,10 +251,9 @@ def play_game(number, args):
             result["moves"] = moves
             guess = line.split()[3] if len(line.split()) > 3 and line.split()[2] == "ponder" else ""
             if args.ponder and guess:
-                ms = [max(0, int(c * 1000)) for c in clock]  # the clocks as they are now
+                # The clocks as they are now.
                 engine.send("position startpos moves " + " ".join(moves + [guess]))
-                engine.send("go ponder wtime %d btime %d winc %d binc %d" %
-                            (ms[0], ms[1], inc, inc))
+                engine.send("go ponder " + clock_limits(clock, args))
                 pondered[side] = guess
             result["ponderhits"] = ponderhits
     finally:
