@@ -241,6 +241,9 @@ HDC GetDC(HWND hwnd) {
     return dc;
 }
 
+// Repaints the area of the window at once.
+static void FlushWindow(HWND hwnd, const RECT& area);
+
 static void FlushContext(HDC dc) {
     if (dc->kind == DeviceContext::Kind::Window && !IsRectEmpty(&dc->dirty))
         FlushWindow(dc->window, dc->dirty);
@@ -371,7 +374,7 @@ void SetFlushHook(FlushHook hook) {
     CurrentFlushHook = hook;
 }
 
-void FlushWindow(HWND hwnd, const RECT& area) {
+static void FlushWindow(HWND hwnd, const RECT& area) {
     QWidget* client = ClientWidgetOf(hwnd);
     if (!client || !client->isVisible()) return;
     PaceFlush();

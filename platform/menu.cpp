@@ -117,7 +117,7 @@ static void FillPopup(HWND hwnd, Menu* menu, QMenu* qmenu, std::vector<MenuNode>
     }
 }
 
-void ApplyMenuToBar(HWND hwnd) {
+static void ApplyMenuToBar(HWND hwnd) {
     Window::Native* n = hwnd->NativeSide();
     Menu* menu = n->menu;
     if (!menu || !n->bar) return;

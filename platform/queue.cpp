@@ -144,7 +144,7 @@ void RemoveQueuedMessages(HWND hwnd) {
     std::erase_if(messageQueue, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
 }
 
-void RemoveQueuedTimer(HWND hwnd, UINT id) {
+static void RemoveQueuedTimer(HWND hwnd, UINT id) {
     std::erase_if(messageQueue, [hwnd, id](const MSG& m) {
         return m.hwnd == hwnd && m.message == WM_TIMER && m.wParam == id;
     });

@@ -36,6 +36,9 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
         CurrentFlushHook(owner, RECT{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
 }
 
+// The cursor of the window the mouse moves over: its class cursor (defined below).
+static void ApplyCursorOnMove(HWND hwnd);
+
 static WPARAM ButtonState(const QMouseEvent* event) {
     WPARAM state = 0;
     if (event->buttons() & Qt::LeftButton) state |= MK_LBUTTON;
@@ -216,7 +219,7 @@ HCURSOR GetCursor() {
     return cursorHidden ? nullptr : currentCursor;
 }
 
-void ApplyCursorOnMove(HWND hwnd) {
+static void ApplyCursorOnMove(HWND hwnd) {
     if (!IsWindow(hwnd)) return;
     cursorWindow = hwnd;
     if (HCURSOR classCursor = hwnd->Class().Cursor) {

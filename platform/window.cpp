@@ -287,10 +287,6 @@ BOOL IsWindowEnabled(HWND hwnd) {
     return TRUE;
 }
 
-HWND GetFocus() {
-    return WindowFromWidget(QApplication::focusWidget());
-}
-
 HWND GetActiveWindow() {
     return WindowFromWidget(QApplication::activeWindow());
 }

@@ -173,7 +173,6 @@ void GetClientRect(HWND hwnd, RECT* rect);
 // other windows this way). Answers whether it was disabled before.
 BOOL EnableWindow(HWND hwnd, BOOL enable);
 BOOL IsWindowEnabled(HWND hwnd);
-HWND GetFocus();
 HWND GetActiveWindow(); // the top-level window that has the focus, else null
 
 // Mouse capture: while set, all mouse messages go to `hwnd` in its client coordinates,

@@ -131,20 +131,17 @@ protected:
 // Queue entry points for the Qt side (queue.cpp).
 void QueueInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT screenPt);
 void RemoveQueuedMessages(HWND hwnd); // a window being destroyed
-void RemoveQueuedTimer(HWND hwnd, UINT id);
 void KillWindowTimers(HWND hwnd);
 // Lets Qt turn its pending native events into messages now.
 void PumpNativeEvents();
 
 // Windows (window.cpp).
 Window* WindowFromWidget(QWidget* widget);
-void ApplyCursorOnMove(HWND hwnd);
 QWidget* ClientWidgetOf(HWND hwnd); // null when not made
 QWidget* FrameWidgetOf(HWND hwnd);
 
 // Menus (menu.cpp): a window's menu bar is refilled from its menu.
 void DetachMenu(HMENU menu);
-void ApplyMenuToBar(HWND hwnd);
 
 // The screen (application.cpp).
 int ScreenScale();         // device pixels per logical pixel of every surface
@@ -154,7 +151,6 @@ QRgb ToQRgb(COLORREF color);
 COLORREF FromQRgb(QRgb rgb);
 
 // Surfaces (drawing.cpp).
-void FlushWindow(HWND hwnd, const RECT& area); // synchronous repaint of the area
 // Layer-internal: whether a flush should call the test hook (set while repainting).
 extern FlushHook CurrentFlushHook; // written by SetFlushHook
 extern bool FlushInProgress;       // written by FlushWindow around its repaint
