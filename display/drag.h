@@ -31,7 +31,7 @@ void SlidePiece(int end, int start);
 // 1 between DragStart and DragEnd.
 BOOL DragActive();
 
-// The steps, for the code above and its tests.
+// The steps the operations above are made of.
 // Copies the piece-sized screen area at `p` into a new background copy.
 void SaveBackground(POINT& p);
 // Puts the background copy back where it was taken and frees it.

@@ -15,7 +15,7 @@ int16_t SEPERATOR;
 int16_t INFOXSIZE;
 int16_t INFOYSIZE;
 
-void ComputeInfoGeometry() {
+static void ComputeInfoGeometry() {
     LEFTMARGIN = int16_t(CHARSIZE / 2 + 3);
     SEPERATOR = int16_t(LINESIZE / 4);
     INFOXSIZE = int16_t(28 * CHARSIZE + 2 * LEFTMARGIN);

@@ -8,15 +8,13 @@
 
 #include <string>
 
-// Panel geometry (pixels), computed from LINESIZE and CHARSIZE by ComputeInfoGeometry,
-// which the panel's constructor calls: CHARSIZE / 2 + 3, LINESIZE / 4,
-// 28 x CHARSIZE + 2 x LEFTMARGIN, and 14 x LINESIZE + 19 x SEPERATOR - 2 but at least
-// the board's 294.
+// Panel geometry (pixels), written by the panel's constructor from LINESIZE and
+// CHARSIZE: CHARSIZE / 2 + 3, LINESIZE / 4, 28 x CHARSIZE + 2 x LEFTMARGIN, and
+// 14 x LINESIZE + 19 x SEPERATOR - 2 but at least the board's 294.
 extern int16_t LEFTMARGIN;
 extern int16_t SEPERATOR;
 extern int16_t INFOXSIZE;
 extern int16_t INFOYSIZE;
-void ComputeInfoGeometry();
 
 // A static text field: black text on the background its parent gives in answer to
 // WM_CTLCOLOR (wParam the field's context, lParam the field's HWND), left-aligned; a
