@@ -26,7 +26,7 @@ extern long DemoGames;
 // without pondering or another demo move. Set by the main window when it refuses a close
 // during the turn, cleared by it when the turn is over.
 extern int16_t CloseAfterTurn;
-// Depth of the demo's game limits, for the tests' fixtures: a demo game ends after
+// The demo's game limits (the tests' fixtures read them too): a demo game ends after
 // DEMOMOVES half-moves, at the fifty-move count, at threefold repetition, or when the
 // side that moved is judged lost by DEMOLOST or more.
 inline constexpr int DEMOMOVES = 120;
