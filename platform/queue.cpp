@@ -126,7 +126,8 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 void QueueInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT screenPt) {
     lastCursorPoint = IsMouseMessage(message) ? screenPt : lastCursorPoint;
     if (!IsWindow(hwnd) || !IsWindowEnabled(hwnd)) return;
-    // Like the old system, only the latest position of a run of moves is kept.
+    // A run of moves keeps only its latest position, so a slow handler never works
+    // through stale points.
     if (message == WM_MOUSEMOVE && !messageQueue.empty()) {
         MSG& last = messageQueue.back();
         if (last.message == WM_MOUSEMOVE && last.hwnd == hwnd) {

@@ -9,7 +9,7 @@ inline constexpr unsigned CM_RESTOREGAME = 24330; // "&Restore..."
 inline constexpr unsigned CM_SAVEGAME = 24333;    // "&Save"
 inline constexpr unsigned CM_SAVEGAMEAS = 24334;  // "Save &as..."
 inline constexpr unsigned CM_QUIT = 24371;        // "E&xit"
-// The class library's exit command 24340 (Alt+F4, the end dialog's No) is CM_EXIT of
+// The platform's exit command 24340 (Alt+F4, the end dialog's No) is CM_EXIT of
 // platform/window.h.
 
 // "&Edit"
