@@ -3,7 +3,7 @@
 #include "engine/qdldefs.h"
 
 LEVELTYPE Level = easygame;
-uint8_t MaxLevel = 23;
+uint8_t MaxLevel = MAXPLY;
 double AverageTime = 5.0;
 double WantedTime = 0.0;
 CLOCKTYPE ChessTime[2];

@@ -514,7 +514,7 @@ void clearkillmove() {
     checktab[-1] = 0;
     passedpawn[-2] = -1;
     passedpawn[-1] = -1;
-    static constexpr int rank7[2] = {96, 16};
+    static constexpr int rank7[2] = {0x60, 0x10}; // by colour: a7, a2 (its seventh rank)
     for (int col = white; col <= black; col++) {
         for (int sq = rank7[col]; sq < rank7[col] + 8; sq++) {
             if (Board[sq].piece != pawn || Board[sq].color != col) continue;
