@@ -58,6 +58,17 @@ void CalcPieceTab() {
     }
 }
 
+void SetUpStartingPieces() {
+    ClearBoard();
+    for (int f = 0; f < 8; f++) {
+        InsertPiece(Pieces[f], white, f);
+        InsertPiece(pawn, white, 0x10 + f);
+        InsertPiece(pawn, black, 0x60 + f);
+        InsertPiece(Pieces[f], black, 0x70 + f);
+    }
+    CalcPieceTab();
+}
+
 void GenCastSquare(SQUARETYPE new1, SQUARETYPE& castsquare, SQUARETYPE& cornersquare) {
     if ((new1 & 7) >= 4) {
         castsquare = new1 - 1;

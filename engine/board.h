@@ -14,6 +14,9 @@ void CalcPieceTab();
 // Makes the move (resetmove 0) or takes it back (resetmove nonzero). Player is the side
 // making the move in both cases; Opponent the side whose piece is captured. Checks nothing.
 void Perform(const MOVETYPE& move, int16_t resetmove);
+// The pieces of the starting position on an empty board, with their lists; the sides to
+// move and the history are left alone.
+void SetUpStartingPieces();
 // The rook's squares of a castling move whose king lands on new1.
 void GenCastSquare(SQUARETYPE new1, SQUARETYPE& castsquare, SQUARETYPE& cornersquare);
 // 1 when all five fields of the two moves are equal.

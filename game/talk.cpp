@@ -155,15 +155,8 @@ void ClearPVTable() {
 }
 
 void ResetGame() {
-    ClearBoard();
+    SetUpStartingPieces();
     Running = 0;
-    for (int i = 0; i < 8; i++) {
-        InsertPiece(Pieces[i], white, i);
-        InsertPiece(pawn, white, i + 0x10);
-        InsertPiece(pawn, black, i + 0x60);
-        InsertPiece(Pieces[i], black, i + 0x70);
-    }
-    CalcPieceTab();
     Player = white;
     ClearDisplay();
     InitDisplay();

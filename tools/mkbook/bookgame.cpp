@@ -4,14 +4,7 @@
 #include "game/small.h"
 
 void BookGameStart() {
-    ClearBoard();
-    for (int f = 0; f < 8; f++) {
-        InsertPiece(Pieces[f], white, f);
-        InsertPiece(pawn, white, 0x10 + f);
-        InsertPiece(pawn, black, 0x60 + f);
-        InsertPiece(Pieces[f], black, 0x70 + f);
-    }
-    CalcPieceTab();
+    SetUpStartingPieces();
     Player = white;
     Opponent = black;
     ProgramColor = white;
