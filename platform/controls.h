@@ -25,7 +25,7 @@
 #include "platform/window.h"
 
 // Command ids of the standard buttons.
-enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 enum class ControlType : BYTE {
     Static,        // text; SS_CENTER / SS_RIGHT; "&x" moves the focus to the next control
@@ -128,14 +128,12 @@ int ListBoxGetText(HWND parent, int id, int index, char* out, int size);
 
 // WM_DRAWITEM.
 enum : UINT { ODT_BUTTON = 4 };
-enum : UINT { ODA_DRAWENTIRE = 0x0001, ODA_SELECT = 0x0002, ODA_FOCUS = 0x0004 };
-enum : UINT { ODS_SELECTED = 0x0001, ODS_DISABLED = 0x0004, ODS_FOCUS = 0x0010 };
+enum : UINT { ODA_DRAWENTIRE = 0x0001 }; // the only action: the whole control is drawn
 struct DRAWITEMSTRUCT {
     UINT CtlType = ODT_BUTTON;
     UINT CtlID = 0;
     UINT itemID = 0;
     UINT itemAction = ODA_DRAWENTIRE;
-    UINT itemState = 0;
     HWND hwndItem = nullptr; // the control's window
     HDC hDC = nullptr;       // a context on the control, 0,0 its top-left
     RECT rcItem;             // the whole control

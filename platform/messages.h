@@ -24,39 +24,27 @@ struct MSG {
 
 // Message numbers.
 enum : UINT {
-    WM_NULL = 0x0000,
-    WM_CREATE = 0x0001,
     WM_DESTROY = 0x0002,
-    WM_SIZE = 0x0005,
-    WM_SETFOCUS = 0x0007,
-    WM_KILLFOCUS = 0x0008,
-    WM_ENABLE = 0x000A,
     WM_PAINT = 0x000F,
     WM_CLOSE = 0x0010,
     WM_QUIT = 0x0012,
     WM_ERASEBKGND = 0x0014, // wParam: the HDC to erase on; answer 1 when erased
-    WM_SHOWWINDOW = 0x0018,
     WM_SETCURSOR = 0x0020,
     WM_DRAWITEM = 0x002B, // lParam: DRAWITEMSTRUCT* (dialog controls)
     WM_KEYDOWN = 0x0100,  // wParam: virtual key (VK_*); lParam: KEY_*_DOWN modifiers
     WM_KEYUP = 0x0101,
-    WM_CHAR = 0x0102,
     WM_SYSKEYDOWN = 0x0104, // a key pressed with Alt held, or F10
     WM_SYSKEYUP = 0x0105,
-    WM_INITDIALOG = 0x0110,
     WM_COMMAND = 0x0111, // wParam: command or control id; HIWORD(lParam): notification code
-    WM_SYSCOMMAND = 0x0112,
-    WM_TIMER = 0x0113, // wParam: timer id
+    WM_TIMER = 0x0113,   // wParam: timer id
     WM_HSCROLL = 0x0114,
     WM_VSCROLL = 0x0115, // wParam: SB_* code; LOWORD(lParam): position; HIWORD: control id
     WM_CTLCOLOR = 0x0019,
     WM_MOUSEMOVE = 0x0200, // wParam: MK_* buttons; lParam: MAKELPARAM(x, y), client coords
     WM_LBUTTONDOWN = 0x0201,
     WM_LBUTTONUP = 0x0202,
-    WM_LBUTTONDBLCLK = 0x0203,
     WM_RBUTTONDOWN = 0x0204,
     WM_RBUTTONUP = 0x0205,
-    WM_RBUTTONDBLCLK = 0x0206,
     WM_MBUTTONDOWN = 0x0207,
     WM_MBUTTONUP = 0x0208,
     WM_MOUSEFIRST = WM_MOUSEMOVE,
@@ -99,16 +87,8 @@ enum : WORD {
     LBN_DBLCLK = 2,
 };
 
-// Kinds of control in WM_CTLCOLOR (HIWORD(lParam)).
-enum : WORD {
-    CTLCOLOR_MSGBOX = 0,
-    CTLCOLOR_EDIT = 1,
-    CTLCOLOR_LISTBOX = 2,
-    CTLCOLOR_BTN = 3,
-    CTLCOLOR_DLG = 4,
-    CTLCOLOR_SCROLLBAR = 5,
-    CTLCOLOR_STATIC = 6,
-};
+// The kind of control in a dialog's WM_CTLCOLOR (HIWORD(lParam)): only scroll bars ask.
+enum : WORD { CTLCOLOR_SCROLLBAR = 5 };
 
 // Virtual key codes (wParam of key messages). Letters and digits are their upper-case
 // ASCII codes ('A'..'Z', '0'..'9').

@@ -25,7 +25,6 @@ enum : DWORD {
     WS_VISIBLE = 0x10000000,
     WS_DISABLED = 0x08000000,
     WS_CAPTION = 0x00C00000,
-    WS_BORDER = 0x00800000,
     WS_SYSMENU = 0x00080000,
     WS_THICKFRAME = 0x00040000,
     WS_MINIMIZEBOX = 0x00020000,
@@ -33,7 +32,7 @@ enum : DWORD {
 };
 
 // ShowWindow commands.
-enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOW = 5 };
+enum : int { SW_HIDE = 0, SW_SHOWMINIMIZED = 2, SW_SHOW = 5 };
 
 // GetSystemMetrics indexes. Caption and frame are drawn by the desktop's window manager
 // outside our windows, so SM_CYCAPTION and the borders are 0; SM_CYMENU is the height of
