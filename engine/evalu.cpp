@@ -37,7 +37,7 @@ static constexpr std::array<uint8_t, 256> BitCount = [] {
     return t;
 }();
 
-int count(uint8_t b) {
+static int count(uint8_t b) {
     return BitCount[b];
 }
 

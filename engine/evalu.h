@@ -43,5 +43,3 @@ int16_t pawnstrval(DEPTHTYPE depth, COLORTYPE color);
 // Moves a pawn of color from file old to file new1 in pawnbit[Depth] and answers the
 // change of pawnstrval against pawnbit[Depth - 1].
 int16_t movepawnstrval(COLORTYPE color, FILETYPE new1, FILETYPE old);
-// Number of 1 bits of b.
-int count(uint8_t b);
