@@ -50,13 +50,14 @@ int ReadDepth(const char* text, int most) {
     return int(d);
 }
 
-struct SEARCHRESULT {
+// What a search or a perft run counted, and how long it took.
+struct RUNRESULT {
     uint64_t nodes;
     double seconds;
 };
 
 // FindMove(depth) at level plysearch, thinking about its own move without time checks.
-SEARCHRESULT Search(const char* fen, int depth) {
+RUNRESULT Search(const char* fen, int depth) {
     SetPosition(fen);
     for (int p = 0; p < 7; p++) PieceValue[p] = InitialPieceValue[p];
     Level = plysearch;
@@ -75,12 +76,7 @@ SEARCHRESULT Search(const char* fen, int depth) {
     return {NodeCount64(Nodes), seconds};
 }
 
-struct PERFTRESULT {
-    uint64_t nodes;
-    double seconds;
-};
-
-PERFTRESULT RunPerft(const char* fen, int depth) {
+RUNRESULT RunPerft(const char* fen, int depth) {
     SetPosition(fen);
     auto start = std::chrono::steady_clock::now();
     uint64_t nodes = Perft(depth);
@@ -93,7 +89,7 @@ double Rate(uint64_t nodes, double seconds, double unit) {
 
 int PerftCommand(const char* fen, const char* depthtext) {
     int depth = ReadDepth(depthtext, 12);
-    PERFTRESULT r = RunPerft(fen, depth);
+    RUNRESULT r = RunPerft(fen, depth);
     std::printf("nodes: %llu\n", (unsigned long long)r.nodes);
     std::printf("seconds: %.3f\n", r.seconds);
     std::printf("mnps: %.2f\n", Rate(r.nodes, r.seconds, 1e6));
@@ -102,7 +98,7 @@ int PerftCommand(const char* fen, const char* depthtext) {
 
 int SearchCommand(const char* fen, const char* depthtext) {
     int depth = ReadDepth(depthtext, MAXPLY);
-    SEARCHRESULT r = Search(fen, depth);
+    RUNRESULT r = Search(fen, depth);
     std::printf("line:");
     for (int d = 0; d < LINELENGTH && MainLine[d].movpiece != empty; d++)
         std::printf(" %s", MoveStr(&MainLine[d]));
@@ -119,14 +115,14 @@ int FullBench() {
     uint64_t signature = 0;
     double seconds = 0;
     for (const BENCHPOSITION& b : BenchPositions) {
-        SEARCHRESULT r = Search(b.fen, b.depth);
+        RUNRESULT r = Search(b.fen, b.depth);
         signature += r.nodes;
         seconds += r.seconds;
         std::printf("%-14s depth %2d  nodes %10llu  value %6d  move %s  seconds %.3f\n", b.name,
                     b.depth, (unsigned long long)r.nodes, MainEvalu, MoveStr(&MainLine[0]),
                     r.seconds);
     }
-    PERFTRESULT p = RunPerft(StartFen, BENCHPERFTDEPTH);
+    RUNRESULT p = RunPerft(StartFen, BENCHPERFTDEPTH);
     std::printf("%-14s depth %2d  nodes %10llu  seconds %.3f\n", "perft-start", BENCHPERFTDEPTH,
                 (unsigned long long)p.nodes, p.seconds);
     std::printf("signature: %llu\n", (unsigned long long)signature);
