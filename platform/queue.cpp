@@ -173,7 +173,6 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
-void DeletePendingWindows(); // window.cpp
 static int dispatchDepth = 0;
 
 LRESULT DispatchMessage(const MSG* msg) {

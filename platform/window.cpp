@@ -16,8 +16,6 @@ static std::unordered_set<Window*> liveWindows; // windows that are made and not
 static std::vector<Window*> pendingDeletes;     // DeleteOnDestroy windows, destroyed
 static HWND captureWindow = nullptr;
 
-int DispatchDepth(); // queue.cpp
-
 void DeletePendingWindows() {
     while (!pendingDeletes.empty()) {
         Window* w = pendingDeletes.back();

@@ -134,9 +134,13 @@ void RemoveQueuedMessages(HWND hwnd); // a window being destroyed
 void KillWindowTimers(HWND hwnd);
 // Lets Qt turn its pending native events into messages now.
 void PumpNativeEvents();
+// How many DispatchMessage calls are running (0 outside every handler).
+int DispatchDepth();
 
 // Windows (window.cpp).
 Window* WindowFromWidget(QWidget* widget);
+// Deletes the DeleteOnDestroy windows destroyed meanwhile; called once no handler runs.
+void DeletePendingWindows();
 QWidget* ClientWidgetOf(HWND hwnd); // null when not made
 QWidget* FrameWidgetOf(HWND hwnd);
 
