@@ -8,7 +8,6 @@
 #include "platform/sound.h"
 #include "platform/translate.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
