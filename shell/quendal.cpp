@@ -36,7 +36,7 @@ TQdlWindow::TQdlWindow(Window* parent, const char* title) : Window(parent, title
     InitMetrics();
     TInfo = new TInfoWindow(this, "InfoWindow");
     ::TInfo = TInfo;
-    CreateEditBar();
+    Arrange.CreateEditBar();
     SoundOn = 1;
     // Fixed size: no maximise box, no sizing border.
     Attr.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -45,14 +45,9 @@ TQdlWindow::TQdlWindow(Window* parent, const char* title) : Window(parent, title
     Attr.W = MainWindowWidth();
     Attr.H = MainWindowHeight();
     Attr.Menu = LoadMenu(QuendalMenu);
-    FileName = new char[FILENAMESIZE]();
     WhoseTurn = 0;
-    CurPlayer = white;
     ComputerColor = black;
-    GotStartSquare = 0;
-    EditingBoard = 0;
     Editing = 0;
-    NewGame = 1;
     BindResponses();
 }
 
@@ -68,8 +63,6 @@ TQdlWindow::~TQdlWindow() {
     if (hEditMenu) DestroyMenu(hEditMenu);
     if (MainMenu == hMenu) MainMenu = nullptr;
     if (ThinkMenu == hThinkMenu) ThinkMenu = nullptr;
-    delete[] FileName;
-    delete[] SaveBoard;
     FreeSquareBrushes();
     FreePieceBitmaps();
     DeleteObject(GdiHandle(hBKBrush));
@@ -146,7 +139,7 @@ void TQdlWindow::SetupWindow() {
     Talk();
     CheckLevelMenu(Level);
     MakeSquareBrushes();
-    Dragging = 1;
+    Input.Dragging = 1;
 }
 
 void TQdlWindow::Paint(HDC hdc, PAINTSTRUCT&) {
@@ -178,5 +171,3 @@ BOOL TQdlWindow::CanClose() {
 void TQdlWindow::WMTimer(MSG&) {
     DisplayTime();
 }
-
-void TQdlWindow::IDMAutoPlay(MSG&) {}

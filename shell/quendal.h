@@ -1,22 +1,28 @@
 // The program's frame: the application object and the main window, which holds the
 // board on the left and the information panel on the right, owns the menu bars, piece
-// bitmaps and square brushes, turns clicks on the board into moves, starts the
-// computer's turn and decides whether the program may close.
+// bitmaps and square brushes, starts the computer's turn and decides whether the program
+// may close.
 //
 // Every command of the menus is a member of TQdlWindow, bound by its number in the
-// constructor's response table. The handlers live in several files: the window itself
-// (quendal.cpp), the board clicks and the computer's turn (turn.cpp), new game, undo,
-// redo, the level check marks and the dialogs of errors and of the game's end
-// (gamecmds.cpp), and the other menu commands and arrange mode (the commands files).
+// constructor's response table. Where a command has logic of its own the member passes it
+// on: the clicks that make the user's move to TMoveInput (moveinput), arrange mode to
+// TArrangeMode (arrange), the game's file to TGameFiles (gamefiles), the levels to
+// ChooseLevel (levels). The window's own handlers are in quendal.cpp (the window itself),
+// turn.cpp (the board's clicks and the computer's turn), gamecmds.cpp (new game, undo,
+// redo, exit, the level check marks, the error dialog) and commands.cpp (options,
+// display, the bar's items, help and the windows they open).
 // Whether the computer's turn runs is the global WhoseTurn (engine/qdldefs.h).
 #pragma once
 
 #include "engine/qdldefs.h"
 #include "platform/application.h"
 #include "platform/window.h"
+#include "shell/arrange.h"
+#include "shell/gamefiles.h"
+#include "shell/levels.h"
+#include "shell/moveinput.h"
 
 class TInfoWindow;
-class TEditBarWindow;
 
 // The application: the accelerator table and the main window.
 class TQdl : public Application {
@@ -41,29 +47,34 @@ public:
     void ComputersTurn();
     // The end-of-game dialog: Yes posts "&New", anything else the exit command.
     void EndGame();
+    // The computer moves for the side to move and the user then plays the other side.
+    void ComputerMovesForTheSideToMove();
+    // Greys "&Redo" when no taken-back move is left to replay: after anything that enters
+    // a move (the user's, the computer's turn) or aligns the record on the current move.
+    void GreyRedoWhenNothingLeft();
 
-    // Mouse and timer.
+    // Mouse and timer; in arrange mode a click edits the square under the mouse.
     void WMLButtonDown(MSG& msg);
     void WMMouseMove(MSG& msg);
     void WMTimer(MSG& msg);
 
     // "&File".
     void CMNewGame(MSG& msg);
-    void CMRestoreGame(MSG& msg);
-    void CMSaveGame(MSG& msg);
-    void CMSaveGameAs(MSG& msg);
+    void CMRestoreGame(MSG&) { Files.Restore(); }
+    void CMSaveGame(MSG&) { Files.Save(); }
+    void CMSaveGameAs(MSG&) { Files.SaveAs(); }
     void Exit(MSG& msg);
     // "&Edit".
     void UndoMove(MSG& msg);
     void RedoUndo(MSG& msg);
-    void IDMMovePieces(MSG& msg);
+    void IDMMovePieces(MSG&) { Arrange.Begin(); }
     // "&Level".
-    void IDMEasy(MSG& msg);
-    void IDMMoveTime(MSG& msg);
-    void IDMTotalTime(MSG& msg);
-    void IDMMatching(MSG& msg);
-    void IDMInfiniteSearch(MSG& msg);
-    void IDMPlySearch(MSG& msg);
+    void IDMEasy(MSG&) { ChooseLevel(*this, easygame); }
+    void IDMMoveTime(MSG&) { ChooseLevel(*this, normal); }
+    void IDMTotalTime(MSG&) { ChooseLevel(*this, fullgametime); }
+    void IDMMatching(MSG&) { ChooseLevel(*this, matching); }
+    void IDMInfiniteSearch(MSG&) { ChooseLevel(*this, infinite); }
+    void IDMPlySearch(MSG&) { ChooseLevel(*this, plysearch); }
     void IDMMateSearch(MSG& msg);
     // "&Options".
     void IDMDemo(MSG& msg);
@@ -80,47 +91,35 @@ public:
     void Help(MSG& msg);
     void HowTo(MSG& msg);
     void About(MSG& msg);
-    // Arrange mode ("QuendalE" and the board clicks while it is on).
-    void EMDone(MSG& msg);
-    void EMClear(MSG& msg);
-    void EMCancel(MSG& msg);
-    void IDMWhiteTurn(MSG& msg);
-    void IDMBlackTurn(MSG& msg);
-    void DoEdit();
-    void NormalSetup();
-    // Makes the edit bar child (TEditBar) in the constructor.
-    void CreateEditBar();
+    // Arrange mode ("QuendalE").
+    void EMDone(MSG&) { Arrange.Done(); }
+    void EMClear(MSG&) { Arrange.Clear(); }
+    void EMCancel(MSG&) { Arrange.Cancel(); }
+    void IDMWhiteTurn(MSG&) { Arrange.ChooseTurn(white); }
+    void IDMBlackTurn(MSG&) { Arrange.ChooseTurn(black); }
     // The error dialog on buf (command 24344, sent by Error).
     void EMError(MSG& msg);
     // Mouse modes: drag (the piece follows the mouse) and select (it shows inverted).
-    void IDMMouseDrag(MSG& msg);
-    void IDMMouseSelect(MSG& msg);
-    void IDMAutoPlay(MSG& msg);
+    void IDMMouseDrag(MSG&) { Input.UseDrag(); }
+    void IDMMouseSelect(MSG&) { Input.UseSelect(); }
+    void IDMAutoPlay(MSG&) {}
 
     // The check mark of a level's item on and off.
     void CheckLevelMenu(LEVELTYPE level);
     void UnCheckLevelMenu(LEVELTYPE level);
 
-    TInfoWindow* TInfo = nullptr;       // the information panel (a child)
-    TEditBarWindow* TEditBar = nullptr; // the piece palette of arrange mode (a child)
-    int16_t NewGame = 1;                // 1: the game has no file name yet
-    char* FileName = nullptr;           // FILENAMESIZE characters
-    RECT MainWndRect{};                 // client area of the board
-    RECT InfoAreaRect{};                // client area of the panel
-    HMENU hMenu = nullptr;              // "Quendal"
-    HMENU hThinkMenu = nullptr;         // "QuendalT"
-    HMENU hEditMenu = nullptr;          // "QuendalE"
-    int16_t MoveStartSquare = 0, MoveEndSquare = 0;
-    COLORTYPE CurPlayer = white;    // whose pieces the user may pick up
-    int16_t GotStartSquare = 0;     // a start square has been chosen
-    HBRUSH hBKBrush = nullptr;      // the background pattern brush
-    HBITMAP hBKBrushBmp = nullptr;  // and its bitmap
-    int16_t Modified = 0;           // arrange mode: a square was changed
-    int16_t EditingBoard = 0;       // arrange mode is on
-    BOARDTYPE* SaveBoard = nullptr; // arrange mode: the board when it began
-    int16_t Dragging = 1;           // 1 drag mode, 0 select mode
-
-    static constexpr int FILENAMESIZE = 160;
+    TInfoWindow* TInfo = nullptr;  // the information panel (a child)
+    TMoveInput Input{*this};       // the user's clicks that make a move
+    TArrangeMode Arrange{*this};   // arrange mode and its edit bar
+    TGameFiles Files{*this};       // the game's file and name
+    RECT MainWndRect{};            // client area of the board
+    RECT InfoAreaRect{};           // client area of the panel
+    HMENU hMenu = nullptr;         // "Quendal"
+    HMENU hThinkMenu = nullptr;    // "QuendalT"
+    HMENU hEditMenu = nullptr;     // "QuendalE"
+    COLORTYPE CurPlayer = white;   // whose pieces the user may pick up
+    HBRUSH hBKBrush = nullptr;     // the background pattern brush
+    HBITMAP hBKBrushBmp = nullptr; // and its bitmap
 
 private:
     // The response table: every message and command above bound to its member.

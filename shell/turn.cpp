@@ -1,56 +1,24 @@
-// The board under the mouse and the computer's turn: two clicks make a move (in drag
-// mode the piece follows the mouse between them, in select mode it shows as a negative),
-// a completed move starts the computer's reply.
-#include "display/display.h"
-#include "display/drag.h"
+// The board's clicks and the computer's turn: a move the user completed (TMoveInput)
+// starts the computer's reply or ends the game.
 #include "game/cycle.h"
-#include "game/entry.h"
-#include "game/scan.h"
 #include "game/timelib.h"
 #include "platform/menu.h"
-#include "platform/translate.h"
-#include "shell/commands.h"
 #include "shell/ids.h"
 #include "shell/msgdlg.h"
 #include "shell/quendal.h"
 
 void TQdlWindow::WMLButtonDown(MSG& msg) {
-    if (EditingBoard) {
-        DoEdit();
+    if (Arrange.EditingBoard) {
+        Arrange.Click();
         return;
     }
     // The computer is moving; clicks while it ponders come through its poll.
     if (WhoseTurn && !NoComputerMove) return;
     POINT point{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
-
-    if (!GotStartSquare) {
-        int square = GetValidSquare(point, CurPlayer, TRUE);
-        if (square < 0) return;
-        MoveStartSquare = int16_t(square);
-        GotStartSquare = 1;
-        if (Dragging)
-            DragStart(square, point);
-        else
-            DrawInvertedBitmap(square);
-        return;
-    }
-
-    MoveEndSquare = int16_t(GetValidSquare(point, CurPlayer, FALSE));
-    GotStartSquare = 0;
-    if (MoveEndSquare < 0) {
-        if (Dragging) DragEnd(FALSE);
-        Warning(tr("Invalid Move"));
-        DrawNormalBitmap(MoveStartSquare);
-        return;
-    }
-    if (!MoveCheck(MoveStartSquare, MoveEndSquare)) {
-        if (Dragging) DragEnd(FALSE);
-        DrawNormalBitmap(MoveStartSquare);
-        return;
-    }
+    if (!Input.Click(point, CurPlayer)) return;
     GotValidMove = 1;
     EnableMenuItem(hMenu, IDM_UNDO, MF_BYCOMMAND | MF_ENABLED);
-    GreyRedoWhenNothingLeft(this);
+    GreyRedoWhenNothingLeft();
     if (GameOver)
         EndGame();
     else if (!NoComputerMove)
@@ -60,34 +28,7 @@ void TQdlWindow::WMLButtonDown(MSG& msg) {
 }
 
 void TQdlWindow::WMMouseMove(MSG& msg) {
-    if (!GotStartSquare || !Dragging) return;
-    POINT point{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
-    Drag(point);
-}
-
-void TQdlWindow::IDMMouseDrag(MSG&) {
-    if (!Dragging && GotStartSquare) {
-        DrawNormalBitmap(MoveStartSquare);
-        POINT point;
-        GetCursorPos(&point);
-        ScreenToClient(HWindow(), &point);
-        DragStart(MoveStartSquare, point);
-    }
-    Dragging = 1;
-    CheckMenuItem(hMenu, IDM_MOUSEDRAG, MF_BYCOMMAND | MF_CHECKED);
-    CheckMenuItem(hMenu, IDM_MOUSESELECT, MF_BYCOMMAND | MF_UNCHECKED);
-}
-
-void TQdlWindow::IDMMouseSelect(MSG&) {
-    DragEnd(TRUE);
-    Dragging = 0;
-    CheckMenuItem(hMenu, IDM_MOUSEDRAG, MF_BYCOMMAND | MF_UNCHECKED);
-    CheckMenuItem(hMenu, IDM_MOUSESELECT, MF_BYCOMMAND | MF_CHECKED);
-    if (GotStartSquare) {
-        // The drag left the square bare: the piece back first, then its negative.
-        DrawNormalBitmap(MoveStartSquare);
-        DrawInvertedBitmap(MoveStartSquare);
-    }
+    Input.Follow(POINT{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)});
 }
 
 void TQdlWindow::ComputersTurn() {
@@ -114,4 +55,18 @@ void TQdlWindow::EndGame() {
     } else {
         PostMessage(HWindow(), WM_COMMAND, CM_EXIT, 0);
     }
+}
+
+// The user takes the other side from the start of the turn, so that he may move while
+// the computer ponders. When the computer found nothing to play (the mate search without
+// a mate) the user keeps the side to move instead of waiting for a move that does not
+// come.
+void TQdlWindow::ComputerMovesForTheSideToMove() {
+    Input.PutDown();
+    CurPlayer = Opponent;
+    ComputerColor = Player;
+    ComputersTurn();
+    CurPlayer = Player;
+    ComputerColor = Opponent;
+    GreyRedoWhenNothingLeft();
 }

@@ -12,8 +12,8 @@ protected:
     // A click on a palette cell of the edit bar, through the window system.
     void Select(int cell) {
         POINT p = PaletteCellXY(cell);
-        SimulateMouse(window->TEditBar, WM_LBUTTONDOWN, p.x + 18, p.y + 18, MK_LBUTTON);
-        SimulateMouse(window->TEditBar, WM_LBUTTONUP, p.x + 18, p.y + 18);
+        SimulateMouse(window->Arrange.TEditBar, WM_LBUTTONDOWN, p.x + 18, p.y + 18, MK_LBUTTON);
+        SimulateMouse(window->Arrange.TEditBar, WM_LBUTTONUP, p.x + 18, p.y + 18);
         Pump();
     }
     // Puts the piece of `cell` on each square (empty ones).
@@ -25,12 +25,14 @@ protected:
         }
     }
     bool InArrangeMode() const {
-        return window->EditingBoard && Editing && IsWindowVisible(window->TEditBar) &&
-               !IsWindowVisible(window->TInfo) && window->SaveBoard;
+        return window->Arrange.EditingBoard && Editing &&
+               IsWindowVisible(window->Arrange.TEditBar) && !IsWindowVisible(window->TInfo) &&
+               window->Arrange.SaveBoard;
     }
     bool InNormalMode() const {
-        return !window->EditingBoard && !Editing && !IsWindowVisible(window->TEditBar) &&
-               IsWindowVisible(window->TInfo) && !window->SaveBoard;
+        return !window->Arrange.EditingBoard && !Editing &&
+               !IsWindowVisible(window->Arrange.TEditBar) && IsWindowVisible(window->TInfo) &&
+               !window->Arrange.SaveBoard;
     }
     // The edit bar's picture.
     std::vector<COLORREF> Palette() {
@@ -162,7 +164,7 @@ TEST_F(ArrangeTest, ClicksToggleSquares) {
         const std::string start = Pieces(Board);
         ASSERT_TRUE(Choose(IDM_MOVEPIECES));
         Select(BN);
-        EXPECT_EQ(window->TEditBar->SelectedItem, BN);
+        EXPECT_EQ(window->Arrange.TEditBar->SelectedItem, BN);
         Click(Sq("e2"));
         Pump();
         EXPECT_EQ(Board[Sq("e2")].piece, empty);
@@ -189,23 +191,23 @@ TEST_F(ArrangeTest, PaletteSelectionIsDrawnInPlace) {
     ASSERT_TRUE(Choose(IDM_MOVEPIECES));
     const auto first = Palette();
     Select(WK);
-    EXPECT_EQ(window->TEditBar->SelectedItem, WK);
+    EXPECT_EQ(window->Arrange.TEditBar->SelectedItem, WK);
     EXPECT_EQ(Palette(), first);
     Select(BQ);
-    EXPECT_EQ(window->TEditBar->SelectedItem, BQ);
+    EXPECT_EQ(window->Arrange.TEditBar->SelectedItem, BQ);
     const auto selected = Palette();
     EXPECT_NE(selected, first);
-    InvalidateRect(window->TEditBar, nullptr, TRUE);
-    UpdateWindow(window->TEditBar);
+    InvalidateRect(window->Arrange.TEditBar, nullptr, TRUE);
+    UpdateWindow(window->Arrange.TEditBar);
     EXPECT_EQ(Palette(), selected);
     // Beside the cells: nothing.
-    SimulateMouse(window->TEditBar, WM_LBUTTONUP, 1, EDITBARHEIGHT - 1);
+    SimulateMouse(window->Arrange.TEditBar, WM_LBUTTONUP, 1, EDITBARHEIGHT - 1);
     Pump();
-    EXPECT_EQ(window->TEditBar->SelectedItem, BQ);
+    EXPECT_EQ(window->Arrange.TEditBar->SelectedItem, BQ);
     // The selection stays for the next use of the mode.
     ASSERT_TRUE(Choose(EM_DONE));
     ASSERT_TRUE(Choose(IDM_MOVEPIECES));
-    EXPECT_EQ(window->TEditBar->SelectedItem, BQ);
+    EXPECT_EQ(window->Arrange.TEditBar->SelectedItem, BQ);
 }
 
 // The easy level's frames mark what the computer attacks; they would be stale while

@@ -10,7 +10,7 @@
 #include "engine/movestr.h"
 #include "game/cycle.h"
 #include "game/saverest.h"
-#include "shell/commands.h"
+#include "shell/levels.h"
 #include "shell/inputdlg.h"
 
 // The three bars as the user sees them: every item with its text, its state at start
@@ -328,8 +328,8 @@ TEST_F(CommandTest, SaveNewGameRestoreBringsThePositionBack) {
     EXPECT_FALSE(Enabled(IDM_UNDO));
     EXPECT_FALSE(Enabled(IDM_REDO));
     EXPECT_EQ(UseLib, 0);
-    EXPECT_EQ(window->NewGame, 0);
-    EXPECT_EQ(std::string(window->FileName), Path("game.CHS"));
+    EXPECT_EQ(window->Files.NewGame, 0);
+    EXPECT_EQ(std::string(window->Files.FileName), Path("game.CHS"));
 }
 
 // A file the loader refuses, one that is not there, or a file dialog left with Cancel
@@ -366,8 +366,8 @@ TEST_F(CommandTest, RefusedRestoreChangesNothing) {
         EXPECT_EQ(Pieces(Board), before);
         EXPECT_EQ(MoveNo, moveNo);
         EXPECT_TRUE(Enabled(IDM_UNDO));
-        EXPECT_EQ(window->NewGame, 0);
-        EXPECT_EQ(std::string(window->FileName), Path("kept.CHS"));
+        EXPECT_EQ(window->Files.NewGame, 0);
+        EXPECT_EQ(std::string(window->Files.FileName), Path("kept.CHS"));
     }
     // "Save" still writes under the name the game had, and only there.
     const auto size = std::filesystem::file_size(scratch / "short.CHS");
@@ -387,7 +387,7 @@ TEST_F(CommandTest, RefusedRestoreChangesNothing) {
     ASSERT_TRUE(Choose(CM_RESTOREGAME));
     ASSERT_TRUE(Choose(CM_RESTOREGAME)); // cancelled
     EXPECT_EQ(errors.size(), 1u);
-    EXPECT_EQ(window->NewGame, 1);
+    EXPECT_EQ(window->Files.NewGame, 1);
     EXPECT_TRUE(Enabled(IDM_UNDO));
     EXPECT_TRUE(Enabled(IDM_REDO));
     ASSERT_TRUE(Choose(CM_SAVEGAME)); // asks (and is cancelled)
@@ -399,7 +399,7 @@ TEST_F(CommandTest, FailedSaveAsKeepsTheGameUnnamed) {
     ChooseFile("nowhere/game.CHS");
     ASSERT_TRUE(Choose(CM_SAVEGAMEAS));
     EXPECT_EQ(errors, std::vector<std::string>{"Error during Save"});
-    EXPECT_EQ(window->NewGame, 1);
+    EXPECT_EQ(window->Files.NewGame, 1);
     ASSERT_TRUE(Choose(CM_SAVEGAME)); // asks again (and is cancelled)
     EXPECT_EQ(dialogs.back(), "32513");
 }
@@ -476,7 +476,7 @@ TEST_F(CommandTest, UndoAndRedoStatesAfterEveryCommand) {
         SetUp();
         ChooseFile("kept.CHS");
         ASSERT_TRUE(Choose(CM_SAVEGAMEAS));
-        window->NewGame = 1; // "&Save" asks
+        window->Files.NewGame = 1; // "&Save" asks
         UserMove("e2", "e4");
         UserMove("d2", "d4");
         ASSERT_EQ(MoveNo, 4);
@@ -541,10 +541,10 @@ TEST_F(CommandTest, CommandsPutDownAPickedPiece) {
             SimulateMouse(hwnd, WM_LBUTTONDOWN, knight.x, knight.y, MK_LBUTTON);
             SimulateMouse(hwnd, WM_MOUSEMOVE, knight.x + 40, knight.y + 50, MK_LBUTTON);
             Pump();
-            ASSERT_EQ(window->GotStartSquare, 1);
+            ASSERT_EQ(window->Input.GotStartSquare, 1);
             if (c.withFile) ChooseFile("game.CHS");
             for (unsigned id : c.commands) ASSERT_TRUE(Choose(id)) << id;
-            EXPECT_EQ(window->GotStartSquare, 0);
+            EXPECT_EQ(window->Input.GotStartSquare, 0);
             const auto shown = picture();
             InvalidateRect(hwnd, nullptr, TRUE);
             UpdateWindow(hwnd);

@@ -69,8 +69,8 @@ TEST_F(MenuShots, DISABLED_ArrangeModeAndDialogs) {
     UserMove("e2", "e4");
     Choose(IDM_MOVEPIECES);
     POINT p = PaletteCellXY(8); // the black rook
-    SimulateMouse(window->TEditBar, WM_LBUTTONDOWN, p.x + 18, p.y + 18, MK_LBUTTON);
-    SimulateMouse(window->TEditBar, WM_LBUTTONUP, p.x + 18, p.y + 18);
+    SimulateMouse(window->Arrange.TEditBar, WM_LBUTTONDOWN, p.x + 18, p.y + 18, MK_LBUTTON);
+    SimulateMouse(window->Arrange.TEditBar, WM_LBUTTONUP, p.x + 18, p.y + 18);
     Click(Sq("d1"));
     Click(Sq("d1"));
     Pump();

@@ -79,7 +79,7 @@ TEST_F(ShellTest, ClicksThatMakeNoMoveChangeNothing) {
             Pump();
         }
         EXPECT_EQ(MoveNo, 0);
-        EXPECT_EQ(window->GotStartSquare, 0);
+        EXPECT_EQ(window->Input.GotStartSquare, 0);
         EXPECT_FALSE(DragActive());
         EXPECT_EQ(Field(window->TInfo->Message), c.message);
         EXPECT_TRUE(ShowsPiece("e2"));
@@ -101,7 +101,7 @@ TEST_F(ShellTest, ClicksWhileTheComputerSearchesAreIgnored) {
     EXPECT_FALSE(mainShown);
     EXPECT_EQ(MoveNo, 2);
     EXPECT_EQ(Board[Sq("d2")].piece, pawn);
-    EXPECT_EQ(window->GotStartSquare, 0);
+    EXPECT_EQ(window->Input.GotStartSquare, 0);
     EXPECT_FALSE(DragActive());
     EXPECT_TRUE(ShowsPiece("d2"));
 }
@@ -113,16 +113,16 @@ TEST_F(ShellTest, SelectModeShowsNegativeThenDragModeTakesOver) {
     const COLORREF corner = SquarePixel(g1, 1, 1);
     Command(IDM_MOUSESELECT);
     Pump();
-    EXPECT_EQ(window->Dragging, 0);
+    EXPECT_EQ(window->Input.Dragging, 0);
     Click(g1);
     Pump();
-    EXPECT_EQ(window->GotStartSquare, 1);
+    EXPECT_EQ(window->Input.GotStartSquare, 1);
     EXPECT_FALSE(DragActive());
     EXPECT_EQ(SquarePixel(g1, 1, 1), corner ^ 0xFFFFFF);
 
     Command(IDM_MOUSEDRAG);
     Pump();
-    EXPECT_EQ(window->Dragging, 1);
+    EXPECT_EQ(window->Input.Dragging, 1);
     EXPECT_TRUE(DragActive());
     EXPECT_EQ(SquarePixel(g1, 1, 1), corner);
 

@@ -478,8 +478,8 @@ TEST_F(ThinkingTest, PickingUpAPieceWhilePonderingLeavesTheSearchAsItWas) {
     const Outcome touched = ponder(true);
     EXPECT_EQ(touched.line, untouched.line);
     EXPECT_EQ(touched.nodes, untouched.nodes);
-    EXPECT_EQ(window->GotStartSquare, 1);
-    EXPECT_EQ(window->MoveStartSquare, Sq("b1"));
+    EXPECT_EQ(window->Input.GotStartSquare, 1);
+    EXPECT_EQ(window->Input.MoveStartSquare, Sq("b1"));
     Click(Sq("c3"));
     Pump();
     EXPECT_EQ(Board[Sq("c3")].piece, knight);

@@ -1,6 +1,5 @@
-// Arrange mode: the user sets up a position with the edit bar's pieces in the panel's
-// place and the arrange menu in the bar; "&Done" makes a sound position the start of a
-// new record, "C&ancel" puts the old one back.
+#include "shell/arrange.h"
+
 #include <cstring>
 #include <new>
 
@@ -12,12 +11,11 @@
 #include "game/timelib.h"
 #include "platform/menu.h"
 #include "platform/translate.h"
-#include "shell/commands.h"
 #include "shell/ids.h"
 #include "shell/quendal.h"
 
-void TQdlWindow::CreateEditBar() {
-    TEditBar = new TEditBarWindow(this, "EditBar");
+void TArrangeMode::CreateEditBar() {
+    TEditBar = new TEditBarWindow(&window, "EditBar");
 }
 
 static void CheckTurnItems(HMENU menu, COLORTYPE toMove) {
@@ -27,97 +25,87 @@ static void CheckTurnItems(HMENU menu, COLORTYPE toMove) {
                   MF_BYCOMMAND | (toMove == black ? MF_CHECKED : MF_UNCHECKED));
 }
 
-void TQdlWindow::IDMMovePieces(MSG&) {
+void TArrangeMode::Begin() {
     SaveBoard = new (std::nothrow) BOARDTYPE[BOARDSIZE];
     if (!SaveBoard) {
         Error(tr("Not enough memory"));
         return;
     }
-    PutDownPickedPiece(this); // the clicks now edit squares
+    window.Input.PutDown(); // the clicks now edit squares
     std::memcpy(SaveBoard, Board, sizeof Board);
     HideAttacks();
     EditingBoard = 1;
     Editing = 1;
-    ShowWindow(TInfo, SW_HIDE);
-    SetMenu(HWindow(), hEditMenu);
+    ShowWindow(window.TInfo, SW_HIDE);
+    SetMenu(window.HWindow(), window.hEditMenu);
     Modified = 0;
-    CheckTurnItems(hEditMenu, CurPlayer);
+    CheckTurnItems(window.hEditMenu, window.CurPlayer);
     ShowWindow(TEditBar, SW_SHOW);
 }
 
-void TQdlWindow::DoEdit() {
+void TArrangeMode::Click() {
     Modified = 1;
     POINT point;
     GetCursorPos(&point);
-    ScreenToClient(HWindow(), &point);
+    ScreenToClient(window.HWindow(), &point);
     const int square = GetValidSquare(point, black, FALSE);
     if (square < 0) return;
     ToggleSquare(square, TEditBar->SelectedItem);
     UpdateBoard();
 }
 
-void TQdlWindow::EMClear(MSG&) {
+void TArrangeMode::Clear() {
     Modified = 1;
     ClearPieces();
     UpdateBoard();
 }
 
-// The side to move changes at once; "C&ancel" does not take the choice back.
-static void ChooseTurn(TQdlWindow* window, COLORTYPE color) {
-    CheckTurnItems(window->hEditMenu, color);
-    window->CurPlayer = color;
+// "C&ancel" does not take the choice back.
+void TArrangeMode::ChooseTurn(COLORTYPE color) {
+    CheckTurnItems(window.hEditMenu, color);
+    window.CurPlayer = color;
     ComputerColor = color == white ? black : white;
-    if (window->CurPlayer != Player) {
+    if (window.CurPlayer != Player) {
         Opponent = ComputerColor;
         ProgramColor = Player = color;
     }
 }
 
-void TQdlWindow::IDMWhiteTurn(MSG&) {
-    ChooseTurn(this, white);
-}
-
-void TQdlWindow::IDMBlackTurn(MSG&) {
-    ChooseTurn(this, black);
-}
-
-// The position on the board becomes the start of a new record: no moves to take back or
-// replay, no book, the clocks stopped.
-static void StartFromBoard(TQdlWindow* window) {
+void TArrangeMode::StartFromBoard() {
     ResetNewPos();
-    KillTimer(window->HWindow(), CLOCKTIMER);
-    EnableMenuItem(window->hMenu, IDM_UNDO, MF_BYCOMMAND | MF_GRAYED);
-    EnableMenuItem(window->hMenu, IDM_REDO, MF_BYCOMMAND | MF_GRAYED);
+    KillTimer(window.HWindow(), CLOCKTIMER);
+    EnableMenuItem(window.hMenu, IDM_UNDO, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(window.hMenu, IDM_REDO, MF_BYCOMMAND | MF_GRAYED);
 }
 
-void TQdlWindow::EMDone(MSG&) {
+void TArrangeMode::Done() {
     if (!Modified) {
-        NormalSetup();
+        End();
         return;
     }
     if (!PieceCountsValid()) {
         Error(tr("Wrong number of pieces"));
         return;
     }
-    StartFromBoard(this);
+    StartFromBoard();
     // The side that has just moved may not be in check.
     if (Attacks(Player, PieceTab[Opponent][0].isquare)) {
         Error(tr("Illegal King position"));
         return;
     }
-    NormalSetup();
+    End();
 }
 
-void TQdlWindow::EMCancel(MSG&) {
+void TArrangeMode::Cancel() {
     std::memcpy(Board, SaveBoard, sizeof Board);
-    StartFromBoard(this);
-    NormalSetup();
+    StartFromBoard();
+    End();
 }
 
-void TQdlWindow::NormalSetup() {
+void TArrangeMode::End() {
     ShowWindow(TEditBar, SW_HIDE);
-    ShowWindow(TInfo, SW_SHOW);
-    SetMenu(HWindow(), hMenu);
+    ShowWindow(window.TInfo, SW_SHOW);
+    SetMenu(window.HWindow(), window.hMenu);
     delete[] SaveBoard;
     SaveBoard = nullptr;
     EditingBoard = 0;

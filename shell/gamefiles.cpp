@@ -1,0 +1,59 @@
+#include "shell/gamefiles.h"
+
+#include <cstring>
+
+#include "display/display.h"
+#include "game/saverest.h"
+#include "game/timelib.h"
+#include "platform/menu.h"
+#include "platform/translate.h"
+#include "shell/filedlg.h"
+#include "shell/ids.h"
+#include "shell/quendal.h"
+
+static_assert(TGameFiles::FILENAMESIZE == FILEDLGPATHSIZE);
+
+// The pattern the file dialogs start with.
+static constexpr char GAMEPATTERN[] = "*.CHS";
+
+// Nothing changes before LoadBoard has succeeded, so that a later "&Save" cannot write
+// under a refused name.
+void TGameFiles::Restore() {
+    char name[FILENAMESIZE];
+    std::strcpy(name, GAMEPATTERN);
+    if (!RunFileOpenDialog(&window, name)) return;
+    window.Input.PutDown();
+    const LEVELTYPE oldLevel = Level;
+    if (!LoadBoard(name)) return;
+    NewGame = 0;
+    std::strcpy(FileName, name);
+    KillTimer(window.HWindow(), CLOCKTIMER);
+    window.CurPlayer = Player;
+    ComputerColor = Opponent;
+    EnableMenuItem(window.hMenu, IDM_REDO, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(window.hMenu, IDM_UNDO, MF_BYCOMMAND | MF_GRAYED);
+    if (Level != oldLevel) {
+        window.UnCheckLevelMenu(oldLevel);
+        window.CheckLevelMenu(Level);
+    }
+}
+
+void TGameFiles::Save() {
+    if (NewGame) {
+        SaveAs();
+        return;
+    }
+    SaveGame(FileName);
+}
+
+void TGameFiles::SaveAs() {
+    char name[FILENAMESIZE];
+    std::strcpy(name, GAMEPATTERN);
+    if (!RunFileSaveDialog(&window, name)) return;
+    if (!SaveBoard(name)) {
+        Error(tr("Error during Save"));
+        return;
+    }
+    NewGame = 0;
+    std::strcpy(FileName, name);
+}

@@ -1,0 +1,75 @@
+#include "shell/moveinput.h"
+
+#include "display/display.h"
+#include "display/drag.h"
+#include "game/entry.h"
+#include "platform/menu.h"
+#include "platform/translate.h"
+#include "shell/ids.h"
+#include "shell/quendal.h"
+
+bool TMoveInput::Click(POINT point, COLORTYPE player) {
+    if (!GotStartSquare) {
+        int square = GetValidSquare(point, player, TRUE);
+        if (square < 0) return false;
+        MoveStartSquare = int16_t(square);
+        GotStartSquare = 1;
+        if (Dragging)
+            DragStart(square, point);
+        else
+            DrawInvertedBitmap(square);
+        return false;
+    }
+
+    MoveEndSquare = int16_t(GetValidSquare(point, player, FALSE));
+    GotStartSquare = 0;
+    if (MoveEndSquare < 0) {
+        if (Dragging) DragEnd(FALSE);
+        Warning(tr("Invalid Move"));
+        DrawNormalBitmap(MoveStartSquare);
+        return false;
+    }
+    if (!MoveCheck(MoveStartSquare, MoveEndSquare)) {
+        if (Dragging) DragEnd(FALSE);
+        DrawNormalBitmap(MoveStartSquare);
+        return false;
+    }
+    return true;
+}
+
+void TMoveInput::Follow(POINT point) {
+    if (!GotStartSquare || !Dragging) return;
+    Drag(point);
+}
+
+void TMoveInput::UseDrag() {
+    if (!Dragging && GotStartSquare) {
+        DrawNormalBitmap(MoveStartSquare);
+        POINT point;
+        GetCursorPos(&point);
+        ScreenToClient(window.HWindow(), &point);
+        DragStart(MoveStartSquare, point);
+    }
+    Dragging = 1;
+    CheckMenuItem(window.hMenu, IDM_MOUSEDRAG, MF_BYCOMMAND | MF_CHECKED);
+    CheckMenuItem(window.hMenu, IDM_MOUSESELECT, MF_BYCOMMAND | MF_UNCHECKED);
+}
+
+void TMoveInput::UseSelect() {
+    DragEnd(TRUE);
+    Dragging = 0;
+    CheckMenuItem(window.hMenu, IDM_MOUSEDRAG, MF_BYCOMMAND | MF_UNCHECKED);
+    CheckMenuItem(window.hMenu, IDM_MOUSESELECT, MF_BYCOMMAND | MF_CHECKED);
+    if (GotStartSquare) {
+        // The drag left the square bare: the piece back first, then its negative.
+        DrawNormalBitmap(MoveStartSquare);
+        DrawInvertedBitmap(MoveStartSquare);
+    }
+}
+
+void TMoveInput::PutDown() {
+    if (!GotStartSquare) return;
+    GotStartSquare = 0;
+    if (Dragging) DragEnd(TRUE);
+    DrawNormalBitmap(MoveStartSquare);
+}
