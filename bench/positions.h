@@ -1,7 +1,11 @@
-// The fixed positions of the benchmarks: openings, middlegames, endgames, each with the
-// depth it is searched to. quendal-bench's no-argument run and its signature use them, and
-// shell-bench searches the same ones inside the window, so the two can be compared.
+// The fixed positions of the benchmarks (openings, middlegames, endgames, each with the
+// depth it is searched to) and the settings their searches start from. quendal-bench's
+// no-argument run and its signature use them, and shell-bench searches the same ones in
+// the same way inside the window, so the two can be compared.
 #pragma once
+
+#include "engine/qdldefs.h"
+#include "engine/random.h"
 
 struct BENCHPOSITION {
     const char* name;
@@ -21,3 +25,17 @@ inline constexpr BENCHPOSITION BenchPositions[] = {
     {"pawn-ending", "8/k7/3p4/p2P1p2/P2P1P2/8/8/K7 w - - 0 1", 16},
     {"rook-mate", "8/8/8/4k3/8/8/8/R3K3 w - - 0 1", 9},
 };
+
+// Level plysearch, the program thinking about its own move (no clock, no pondering), the
+// engine's own piece values, and the generator seeded with 1 so that the node counts are
+// the same on every machine. The position must be set first (ProgramColor is its mover).
+inline void PrepareBenchSearch() {
+    for (int p = 0; p < 7; p++) PieceValue[p] = InitialPieceValue[p];
+    Level = plysearch;
+    Analysis = 1;
+    Opan = 0;
+    SingleStep = 1;
+    ProgramColor = Player;
+    SRand15(1);
+    Depth = 0;
+}

@@ -17,7 +17,6 @@
 #include "engine/movestr.h"
 #include "engine/nodes.h"
 #include "engine/perft.h"
-#include "engine/random.h"
 #include "engine/search.h"
 
 namespace {
@@ -59,16 +58,9 @@ struct RUNRESULT {
 // FindMove(depth) at level plysearch, thinking about its own move without time checks.
 RUNRESULT Search(const char* fen, int depth) {
     SetPosition(fen);
-    for (int p = 0; p < 7; p++) PieceValue[p] = InitialPieceValue[p];
-    Level = plysearch;
-    Analysis = 1;
-    Opan = 0;
-    SingleStep = 1;
-    ProgramColor = Player;
     ResetSearchHooks();
     SearchHooks.poll = PollNothing;
-    SRand15(1);
-    Depth = 0;
+    PrepareBenchSearch();
     auto start = std::chrono::steady_clock::now();
     FindMove(depth);
     double seconds = Seconds(start);

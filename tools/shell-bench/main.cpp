@@ -19,7 +19,6 @@
 #include "engine/fen.h"
 #include "engine/hooks.h"
 #include "engine/nodes.h"
-#include "engine/random.h"
 #include "engine/search.h"
 #include "game/book.h"
 #include "game/scan.h"
@@ -67,14 +66,7 @@ RESULT Search(const BENCHPOSITION& b) {
         std::fprintf(stderr, "shell-bench: %s\n", error.c_str());
         std::exit(2);
     }
-    for (int p = 0; p < 7; p++) PieceValue[p] = InitialPieceValue[p];
-    Level = plysearch;
-    Analysis = 1;
-    Opan = 0;
-    SingleStep = 1;
-    ProgramColor = Player;
-    SRand15(1);
-    Depth = 0;
+    PrepareBenchSearch();
     InitDisplay();
     auto start = Clock::now();
     FindMove(b.depth);
