@@ -1,8 +1,7 @@
-// The board window: layout, resources and painting of the main window's two areas.
+// The main window's frame: layout, resources and painting of its two areas.
 #include "display/boardwindow.h"
 
 #include "display/display.h"
-#include "display/gdi.h"
 #include "display/layout.h"
 #include "platform/msgbox.h"
 #include "platform/translate.h"
@@ -12,6 +11,7 @@ TBoardWindow::TBoardWindow(Window* parent, const char* title)
     InitMetrics();
     TInfo = new TInfoWindow(this, "InfoWindow");
     ::TInfo = TInfo;
+    // Fixed size: no maximise box, no sizing border.
     Attr.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     Attr.X = MAINWINDOWX;
     Attr.Y = MAINWINDOWY;
@@ -23,15 +23,16 @@ TBoardWindow::TBoardWindow(Window* parent, const char* title)
 TBoardWindow::~TBoardWindow() {
     FreeSquareBrushes();
     FreePieceBitmaps();
-    DeleteObject(GdiHandle(hBKBrush));
-    DeleteObject(GdiHandle(hBKBrushBmp));
+    DeleteObject(hBKBrush);
+    DeleteObject(hBKBrushBmp);
     if (hWndMain == HWindow()) hWndMain = nullptr;
     if (::TInfo == TInfo) ::TInfo = nullptr;
 }
 
 void TBoardWindow::GetWindowClass(WindowClass& wc) {
     Window::GetWindowClass(wc);
-    wc.Cursor = LoadCursor("Hand");
+    CursorHand = LoadCursor("Hand");
+    wc.Cursor = CursorHand;
     if (!hBKBrush) hBKBrush = MakeBackgroundBrush(&hBKBrushBmp);
     if (hBKBrush) wc.Background = hBKBrush;
     wc.Icon = "ChessIcon";

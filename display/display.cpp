@@ -22,6 +22,7 @@ RECT BoardRect;
 BOARDIDTYPE Display[BOARDSIZE];
 
 HWND hWndMain = nullptr;
+HCURSOR CursorHand = nullptr;
 HBITMAP PieceBmpArray[6][2];
 HBITMAP MaskArray[6];
 HBRUSH hWhiteBrush = nullptr;
@@ -126,15 +127,15 @@ static void Line3(HDC hDC, POINT a, POINT b, POINT c) {
 
 void DrawFrame(HDC hDC, const RECT& rect, BOOL DrawBackground) {
     const int x1 = rect.left, y1 = rect.top, x2 = rect.right, y2 = rect.bottom;
-    HBRUSH oldBrush = SelectObject(hDC, StockBrush(DrawBackground ? LTGRAY_BRUSH : NULL_BRUSH));
-    HPEN oldPen = SelectObject(hDC, StockPen(WHITE_PEN));
+    HBRUSH oldBrush = SelectObject(hDC, GetStockBrush(DrawBackground ? LTGRAY_BRUSH : NULL_BRUSH));
+    HPEN oldPen = SelectObject(hDC, GetStockPen(WHITE_PEN));
     Rectangle(hDC, x1, y1, x2, y2);
 
     HPEN grey = CreatePen(PS_SOLID, 1, LightGrey);
     SelectObject(hDC, grey);
     Rectangle(hDC, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
-    SelectObject(hDC, StockPen(WHITE_PEN));
-    DeleteObject(GdiHandle(grey));
+    SelectObject(hDC, GetStockPen(WHITE_PEN));
+    DeleteObject(grey);
     Line3(hDC, {x1 + 2, y2 - 3}, {x2 - 3, y2 - 3}, {x2 - 3, y1 + 2});
 
     HPEN dark = CreatePen(PS_SOLID, 1, DarkGrey);
@@ -144,20 +145,20 @@ void DrawFrame(HDC hDC, const RECT& rect, BOOL DrawBackground) {
 
     SelectObject(hDC, oldBrush);
     SelectObject(hDC, oldPen);
-    DeleteObject(GdiHandle(dark));
+    DeleteObject(dark);
 }
 
 void DrawBump(HDC hDC, int x, int y) {
     const int x2 = x + CHARSIZE + 2, y2 = y + LINESIZE + 1;
-    HBRUSH oldBrush = SelectObject(hDC, StockBrush(LTGRAY_BRUSH));
-    HPEN oldPen = SelectObject(hDC, StockPen(WHITE_PEN));
+    HBRUSH oldBrush = SelectObject(hDC, GetStockBrush(LTGRAY_BRUSH));
+    HPEN oldPen = SelectObject(hDC, GetStockPen(WHITE_PEN));
     Rectangle(hDC, x - 2, y - 1, x2, y2);
     HPEN dark = CreatePen(PS_SOLID, 1, DarkGrey);
     SelectObject(hDC, dark);
     Line3(hDC, {x - 1, y2}, {x2, y2}, {x2, y});
     SelectObject(hDC, oldBrush);
     SelectObject(hDC, oldPen);
-    DeleteObject(GdiHandle(dark));
+    DeleteObject(dark);
 }
 
 static void Label(HDC dc, int x, int y, const char* text) {
@@ -243,12 +244,12 @@ void FrameSquare(int square, BOOL Defended) {
     POINT p = GetSquareXY(square);
     HDC dc = GetDC(hWndMain);
     HPEN red = Defended ? nullptr : CreatePen(PS_SOLID, 1, RGB(192, 0, 0));
-    HBRUSH oldBrush = SelectObject(dc, StockBrush(NULL_BRUSH));
-    HPEN oldPen = SelectObject(dc, red ? red : StockPen(BLACK_PEN));
+    HBRUSH oldBrush = SelectObject(dc, GetStockBrush(NULL_BRUSH));
+    HPEN oldPen = SelectObject(dc, red ? red : GetStockPen(BLACK_PEN));
     Rectangle(dc, p.x + 1, p.y + 1, p.x + 35, p.y + 35);
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
-    if (red) DeleteObject(GdiHandle(red));
+    if (red) DeleteObject(red);
     ReleaseDC(hWndMain, dc);
 }
 

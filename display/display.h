@@ -48,6 +48,10 @@ extern BOARDIDTYPE Display[BOARDSIZE];
 // The main window, which every drawing operation draws into. Written by the main window
 // at set-up (the board demo sets it too).
 extern HWND hWndMain;
+// The hand, the main window's cursor in every state (the program puts it back after a
+// turn). Written by the main window's frame (TBoardWindow) when its class is made; null
+// until then (the cursor is then left alone).
+extern HCURSOR CursorHand;
 // Piece bitmaps by [piece - 1][color] (36 x 36, black outside the piece) and the masks by
 // [piece - 1] (black on the silhouette, white elsewhere; one for both colours). Written
 // by the main window at set-up (the board demo sets them too), through LoadPieceBitmaps.

@@ -63,7 +63,7 @@ void SaveBackground(POINT& p) {
 
 // Frees the background copy without drawing it.
 static void DiscardBackground() {
-    DeleteObject(GdiHandle(SelectObject(hSaveDC, hOldBmp)));
+    DeleteObject(SelectObject(hSaveDC, hOldBmp));
     DeleteDC(hSaveDC);
     hSaveDC = nullptr;
 }
@@ -117,7 +117,7 @@ static void ComposeMove(POINT& p, const RECT& r1, const RECT& r2) {
     // Step 3. The new background copy.
     BitBlt(newSave, 0, 0, s.cx, s.cy, work, newX, newY, SRCCOPY);
     // Step 4. The image at the new place; the old copy's bitmap goes.
-    DeleteObject(GdiHandle(SelectObject(hSaveDC, hDragMask)));
+    DeleteObject(SelectObject(hSaveDC, hDragMask));
     BitBlt(work, newX, newY, piece.cx, piece.cy, hSaveDC, 0, 0, SRCAND);
     SelectObject(hSaveDC, hDragPiece);
     BitBlt(work, newX, newY, piece.cx, piece.cy, hSaveDC, 0, 0, SRCINVERT);
@@ -132,7 +132,7 @@ static void ComposeMove(POINT& p, const RECT& r1, const RECT& r2) {
     LastPoint = p;
     // Step 7. The work area goes.
     SelectObject(work, workOld);
-    DeleteObject(GdiHandle(workBmp));
+    DeleteObject(workBmp);
     DeleteDC(work);
 }
 

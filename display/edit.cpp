@@ -32,7 +32,7 @@ TEditBarWindow::TEditBarWindow(Window* parent, const char* title) : Window(paren
 
 void TEditBarWindow::GetWindowClass(WindowClass& wc) {
     Window::GetWindowClass(wc);
-    wc.Background = StockBrush(LTGRAY_BRUSH);
+    wc.Background = GetStockBrush(LTGRAY_BRUSH);
 }
 
 void TEditBarWindow::DrawCell(HDC hDC, int cell, DWORD maskRop, DWORD pieceRop) {

@@ -41,7 +41,7 @@ HBRUSH TStatic::ControlBrush(HDC hdc) {
         Parent() ? SendMessage(Parent(), WM_CTLCOLOR, WPARAM(hdc), LPARAM(HWindow())) : 0;
     if (answer) return reinterpret_cast<HBRUSH>(answer);
     SetBkColor(hdc, LightGrey);
-    return StockBrush(LTGRAY_BRUSH);
+    return GetStockBrush(LTGRAY_BRUSH);
 }
 
 static void FillRect(HDC hdc, int left, int top, int right, int bottom, HBRUSH brush) {
@@ -195,7 +195,7 @@ TStatic* TInfoWindow::Field(int i) const {
 
 LRESULT TInfoWindow::WMControlColor(MSG& msg) {
     SetBkColor(reinterpret_cast<HDC>(msg.wParam), LightGrey);
-    return reinterpret_cast<LRESULT>(StockBrush(LTGRAY_BRUSH));
+    return reinterpret_cast<LRESULT>(GetStockBrush(LTGRAY_BRUSH));
 }
 
 void TInfoWindow::Paint(HDC hDC, PAINTSTRUCT&) {
@@ -209,18 +209,18 @@ void TInfoWindow::DrawInfoFrame(HDC hDC) {
 
 void TInfoWindow::DrawSFrame(HDC hDC, const RECT* rect) {
     const int x1 = rect->left, y1 = rect->top, x2 = rect->right, y2 = rect->bottom;
-    HBRUSH oldBrush = SelectObject(hDC, StockBrush(LTGRAY_BRUSH));
+    HBRUSH oldBrush = SelectObject(hDC, GetStockBrush(LTGRAY_BRUSH));
     PatBlt(hDC, x1, y1, x2 - x1, y2 - y1, PATCOPY);
     HPEN dark = CreatePen(PS_SOLID, 1, DarkGrey);
     HPEN oldPen = SelectObject(hDC, dark);
     const POINT topLeft[3] = {{x1, y2}, {x1, y1}, {x2, y1}};
     Polyline(hDC, topLeft, 3);
-    SelectObject(hDC, StockPen(WHITE_PEN));
+    SelectObject(hDC, GetStockPen(WHITE_PEN));
     const POINT bottomRight[3] = {{x1, y2}, {x2, y2}, {x2, y1 - 1}};
     Polyline(hDC, bottomRight, 3);
     SelectObject(hDC, oldPen);
     SelectObject(hDC, oldBrush);
-    DeleteObject(GdiHandle(dark));
+    DeleteObject(dark);
 }
 
 void TInfoWindow::DrawStaticFrames(HDC hDC) {

@@ -79,10 +79,10 @@ BOOL LoadPieceBitmaps() {
 void FreePieceBitmaps() {
     for (int piece = 0; piece < 6; piece++) {
         for (HBITMAP& bitmap : PieceBmpArray[piece]) {
-            DeleteObject(GdiHandle(bitmap));
+            DeleteObject(bitmap);
             bitmap = nullptr;
         }
-        DeleteObject(GdiHandle(MaskArray[piece]));
+        DeleteObject(MaskArray[piece]);
         MaskArray[piece] = nullptr;
     }
 }
@@ -98,8 +98,8 @@ void MakeSquareBrushes() {
 }
 
 void FreeSquareBrushes() {
-    if (hWhiteBrush) DeleteObject(GdiHandle(hWhiteBrush));
-    if (hBlackBrush) DeleteObject(GdiHandle(hBlackBrush));
+    if (hWhiteBrush) DeleteObject(hWhiteBrush);
+    if (hBlackBrush) DeleteObject(hBlackBrush);
     hWhiteBrush = hBlackBrush = nullptr;
 }
 

@@ -11,7 +11,6 @@
 #include "platform/window.h"
 
 int16_t Colon = 1;
-HCURSOR CursorHand = nullptr;
 
 void InitChessTime() {
     InitTime(&ChessTime[white]);

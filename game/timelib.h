@@ -22,10 +22,6 @@ inline constexpr double TICKSPERSECOND = 18.2;
 // initially 1.
 extern int16_t Colon;
 
-// The cursor shown while the program thinks (the hand). Written by the main window at
-// set-up; null until then (the cursor is then left alone).
-extern HCURSOR CursorHand;
-
 // Both game clocks to zero (none runs).
 void InitChessTime();
 // The clock of color runs from now, and the display timer with it.

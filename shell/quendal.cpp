@@ -3,8 +3,6 @@
 #include "shell/quendal.h"
 
 #include "display/display.h"
-#include "display/gdi.h"
-#include "display/info.h"
 #include "display/layout.h"
 #include "game/cycle.h"
 #include "game/scan.h"
@@ -32,18 +30,9 @@ void TQdl::InitMainWindow() {
 // ---------------------------------------------------------------------------------------
 // The main window.
 // ---------------------------------------------------------------------------------------
-TQdlWindow::TQdlWindow(Window* parent, const char* title) : Window(parent, title) {
-    InitMetrics();
-    TInfo = new TInfoWindow(this, "InfoWindow");
-    ::TInfo = TInfo;
+TQdlWindow::TQdlWindow(Window* parent, const char* title) : TBoardWindow(parent, title) {
     Arrange.CreateEditBar();
     SoundOn = 1;
-    // Fixed size: no maximise box, no sizing border.
-    Attr.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    Attr.X = MAINWINDOWX;
-    Attr.Y = MAINWINDOWY;
-    Attr.W = MainWindowWidth();
-    Attr.H = MainWindowHeight();
     Attr.Menu = LoadMenu(QuendalMenu);
     WhoseTurn = 0;
     ComputerColor = black;
@@ -51,6 +40,7 @@ TQdlWindow::TQdlWindow(Window* parent, const char* title) : Window(parent, title
     BindResponses();
 }
 
+// The frame frees the bitmaps, brushes and the panel.
 TQdlWindow::~TQdlWindow() {
     // The bar's menu would go with the window; all three are this window's to free.
     if (IsCreated()) SetMenu(HWindow(), nullptr);
@@ -63,12 +53,6 @@ TQdlWindow::~TQdlWindow() {
     if (hEditMenu) DestroyMenu(hEditMenu);
     if (MainMenu == hMenu) MainMenu = nullptr;
     if (ThinkMenu == hThinkMenu) ThinkMenu = nullptr;
-    FreeSquareBrushes();
-    FreePieceBitmaps();
-    DeleteObject(GdiHandle(hBKBrush));
-    DeleteObject(GdiHandle(hBKBrushBmp));
-    if (hWndMain == HWindow()) hWndMain = nullptr;
-    if (::TInfo == TInfo) ::TInfo = nullptr;
 }
 
 void TQdlWindow::BindResponses() {
@@ -109,28 +93,14 @@ void TQdlWindow::BindResponses() {
     OnCommand(IDM_WHITETURN, &TQdlWindow::IDMWhiteTurn);
     OnCommand(IDM_BLACKTURN, &TQdlWindow::IDMBlackTurn);
 
-    OnCommand(EM_ERROR, &TQdlWindow::EMError);
+    // EM_ERROR is the frame's binding, which reaches EMError here.
     OnCommand(IDM_MOUSEDRAG, &TQdlWindow::IDMMouseDrag);
     OnCommand(IDM_MOUSESELECT, &TQdlWindow::IDMMouseSelect);
     OnCommand(IDM_AUTOPLAY, &TQdlWindow::IDMAutoPlay);
 }
 
-void TQdlWindow::GetWindowClass(WindowClass& wc) {
-    Window::GetWindowClass(wc);
-    CursorHand = LoadCursor("Hand");
-    wc.Cursor = CursorHand;
-    if (!hBKBrush) hBKBrush = MakeBackgroundBrush(&hBKBrushBmp);
-    if (hBKBrush) wc.Background = hBKBrush;
-    wc.Icon = "ChessIcon";
-}
-
 void TQdlWindow::SetupWindow() {
-    if (!CursorHand) CursorHand = LoadCursor("Hand");
-    hWndMain = HWindow();
-    LoadPieceBitmaps();
-    RECT client;
-    GetClientRect(HWindow(), &client);
-    SplitClientArea(client, &MainWndRect, &InfoAreaRect);
+    TBoardWindow::SetupWindow();
     hMenu = MainMenu = GetMenu(HWindow());
     hThinkMenu = ThinkMenu = LoadMenu(QuendalTMenu);
     hEditMenu = LoadMenu(QuendalEMenu);
@@ -138,12 +108,9 @@ void TQdlWindow::SetupWindow() {
     InstallSearchHooks();
     Talk();
     CheckLevelMenu(Level);
+    // The settings file may have changed the square colours.
     MakeSquareBrushes();
     Input.Dragging = 1;
-}
-
-void TQdlWindow::Paint(HDC hdc, PAINTSTRUCT&) {
-    PaintMainWindow(hdc, MainWndRect, InfoAreaRect);
 }
 
 // While the computer's turn runs (its search, a book move, pondering or the demo) the

@@ -14,15 +14,13 @@
 // Whether the computer's turn runs is the global WhoseTurn (engine/qdldefs.h).
 #pragma once
 
+#include "display/boardwindow.h"
 #include "engine/qdldefs.h"
 #include "platform/application.h"
-#include "platform/window.h"
 #include "shell/arrange.h"
 #include "shell/gamefiles.h"
 #include "shell/levels.h"
 #include "shell/moveinput.h"
-
-class TInfoWindow;
 
 // The application: the accelerator table and the main window.
 class TQdl : public Application {
@@ -32,15 +30,16 @@ public:
     void InitMainWindow() override;
 };
 
-class TQdlWindow : public Window {
+// The frame (layout, panel, bitmaps, brushes, cursor, painting) is TBoardWindow's; the
+// main window adds the menus, the game and the commands.
+class TQdlWindow : public TBoardWindow {
 public:
     TQdlWindow(Window* parent, const char* title);
     ~TQdlWindow() override;
 
     BOOL CanClose() override;
-    void GetWindowClass(WindowClass& wc) override;
+    // The frame's set-up, then the menus, the search's hooks and the first game (Talk).
     void SetupWindow() override;
-    void Paint(HDC hdc, PAINTSTRUCT& ps) override;
 
     // The computer's turn: the thinking menu, ProgramMove, the main menu back, and the
     // end dialog when the game is over; a close asked for meanwhile is done afterwards.
@@ -98,7 +97,7 @@ public:
     void IDMWhiteTurn(MSG&) { Arrange.ChooseTurn(white); }
     void IDMBlackTurn(MSG&) { Arrange.ChooseTurn(black); }
     // The error dialog on buf (command 24344, sent by Error).
-    void EMError(MSG& msg);
+    void EMError(MSG& msg) override;
     // Mouse modes: drag (the piece follows the mouse) and select (it shows inverted).
     void IDMMouseDrag(MSG&) { Input.UseDrag(); }
     void IDMMouseSelect(MSG&) { Input.UseSelect(); }
@@ -108,18 +107,13 @@ public:
     void CheckLevelMenu(LEVELTYPE level);
     void UnCheckLevelMenu(LEVELTYPE level);
 
-    TInfoWindow* TInfo = nullptr;  // the information panel (a child)
-    TMoveInput Input{*this};       // the user's clicks that make a move
-    TArrangeMode Arrange{*this};   // arrange mode and its edit bar
-    TGameFiles Files{*this};       // the game's file and name
-    RECT MainWndRect{};            // client area of the board
-    RECT InfoAreaRect{};           // client area of the panel
-    HMENU hMenu = nullptr;         // "Quendal"
-    HMENU hThinkMenu = nullptr;    // "QuendalT"
-    HMENU hEditMenu = nullptr;     // "QuendalE"
-    COLORTYPE CurPlayer = white;   // whose pieces the user may pick up
-    HBRUSH hBKBrush = nullptr;     // the background pattern brush
-    HBITMAP hBKBrushBmp = nullptr; // and its bitmap
+    TMoveInput Input{*this};     // the user's clicks that make a move
+    TArrangeMode Arrange{*this}; // arrange mode and its edit bar
+    TGameFiles Files{*this};     // the game's file and name
+    HMENU hMenu = nullptr;       // "Quendal"
+    HMENU hThinkMenu = nullptr;  // "QuendalT"
+    HMENU hEditMenu = nullptr;   // "QuendalE"
+    COLORTYPE CurPlayer = white; // whose pieces the user may pick up
 
 private:
     // The response table: every message and command above bound to its member.

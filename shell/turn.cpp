@@ -1,5 +1,6 @@
 // The board's clicks and the computer's turn: a move the user completed (TMoveInput)
 // starts the computer's reply or ends the game.
+#include "display/display.h"
 #include "game/cycle.h"
 #include "game/timelib.h"
 #include "platform/menu.h"

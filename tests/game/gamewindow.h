@@ -1,6 +1,6 @@
-// What the window tests of game control share: a main window with the panel (standing in
-// for the program's main window), error dialogs, message boxes and beeps captured, a time
-// of day and a tick counter the test sets, and a scratch current directory.
+// What the window tests of game control share: the main window's frame with the panel,
+// error dialogs, message boxes and beeps captured, a time of day and a tick counter the
+// test sets, and a scratch current directory.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "display/boardwindow.h"
 #include "display/display.h"
 #include "display/info.h"
 #include "display/layout.h"
@@ -25,23 +26,16 @@
 #include "platform/window.h"
 #include "tests/engine/helpers.h"
 
-// The main window: its error command records the text instead of showing a dialog; its
-// menu bar has the "&Sound" item, checked as in the program's menu.
+// The main window's frame: its error command records the text instead of showing a
+// dialog; its menu bar has the "&Sound" item, checked as in the program's menu.
 inline const MenuItem TestOptions[] = {{"&Sound", IDM_SOUND, MF_CHECKED}};
 inline const MenuItem TestMenuBar[] = {{"&Options", 0, MF_POPUP, TestOptions}};
 
-class TestMainWindow : public Window {
+class TestMainWindow : public TBoardWindow {
 public:
-    TestMainWindow() : Window(nullptr, "Quendal") {
-        Info = new TInfoWindow(this, "InfoWindow");
-        Attr.Menu = LoadMenu(TestMenuBar);
-        Attr.W = MainWindowWidth();
-        Attr.H = MainWindowHeight();
-        OnCommand(EM_ERROR, &TestMainWindow::EMError);
-    }
-    void EMError(MSG&) { Errors.push_back(buf); }
+    TestMainWindow() : TBoardWindow(nullptr, "Quendal") { Attr.Menu = LoadMenu(TestMenuBar); }
+    void EMError(MSG&) override { Errors.push_back(buf); }
 
-    TInfoWindow* Info;
     std::vector<std::string> Errors;
 };
 
@@ -66,13 +60,8 @@ struct FakeTimeOfDay {
 class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitMetrics();
         window = new TestMainWindow;
         ASSERT_TRUE(window->Create());
-        hWndMain = window->HWindow();
-        TInfo = window->Info;
-        LoadPieceBitmaps();
-        MakeSquareBrushes();
         SetBeepHook([](unsigned) {});
         SetMessageBoxHook([this](HWND owner, const char* text, const char* caption, UINT type) {
             boxes.push_back({owner, text, caption, type});
@@ -110,8 +99,6 @@ protected:
         std::filesystem::remove_all(scratch);
         window->Destroy();
         delete window;
-        hWndMain = nullptr;
-        TInfo = nullptr;
     }
 
     // A position from FEN with an empty record and stopped clocks, as the tests start.
@@ -121,7 +108,7 @@ protected:
         InitChessTime();
         InitDisplay();
     }
-    std::string MessageText() const { return window->Info->Message->GetText(); }
+    std::string MessageText() const { return window->TInfo->Message->GetText(); }
     std::string Path(const char* name) const { return (scratch / name).string(); }
 
     TestMainWindow* window = nullptr;

@@ -58,7 +58,7 @@ TEST_F(Entry, AnAcceptedMoveIsEnteredTimedAndStored) {
     EXPECT_EQ(Player, black);
     EXPECT_EQ(Board[Sq("e4")].piece, pawn);
     EXPECT_EQ(Display[Sq("e4")].piece, pawn) << "the board is redrawn";
-    EXPECT_EQ(window->Info->WhiteInfo->GetText(), "01:05.3 001. Pe2-e4");
+    EXPECT_EQ(window->TInfo->WhiteInfo->GetText(), "01:05.3 001. Pe2-e4");
     EXPECT_NEAR(ChessTime[white].totaltime, 65.3, 1e-9);
     EXPECT_EQ(Running, 1);
     EXPECT_EQ(RunColor, black) << "Black's clock runs now";

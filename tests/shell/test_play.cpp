@@ -17,7 +17,7 @@ TEST_F(ShellTest, WindowStartsWithTheMainMenuAndAFixedPlace) {
     ASSERT_TRUE(GetMenuItemView(hwnd, IDM_SOUND, &view));
     EXPECT_TRUE(view.Checked);
     EXPECT_FALSE(MenuShows(IDM_STOP));
-    EXPECT_NE(GetClassCursor(hwnd), nullptr);
+    EXPECT_EQ(GetClassCursor(hwnd), LoadCursor("Hand"));
     EXPECT_TRUE(ShowsPiece("e2"));
     EXPECT_FALSE(ShowsPiece("e4"));
 }
