@@ -1,12 +1,8 @@
 #include "game/saverest.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "display/display.h"
 #include "engine/board.h"
@@ -15,6 +11,7 @@
 #include "game/talk.h"
 #include "game/timelib.h"
 #include "platform/msgbox.h"
+#include "platform/safewrite.h"
 #include "platform/translate.h"
 #include "platform/window.h"
 
@@ -40,6 +37,8 @@ static constexpr int BOARDENTRYSIZE = 7;
 // The largest piece value a file may hold: the king's built-in value (the piece value
 // dialog goes up to 255 x 16).
 static constexpr int MAXPIECEVALUE = 4096;
+// The longest game there can be, in half-moves (the fifty-move rule bounds it).
+static constexpr int MAXGAMEPLIES = 11898;
 
 // ---------------------------------------------------------------------------------------
 // Little-endian fields.
@@ -105,8 +104,13 @@ void EncodeGame(SAVEBYTES& b) {
 static bool IsFlag(int value) {
     return value == 0 || value == 1;
 }
-static bool IsTime(double value) {
-    return std::isfinite(value) && value >= 0;
+// A clock total: what a clock can have counted.
+static bool IsClockTime(double value) {
+    return std::isfinite(value) && value >= 0 && value <= MAXCLOCKTIME;
+}
+// The level's time: what the level dialogs take.
+static bool IsLevelTime(double value) {
+    return std::isfinite(value) && value > 0 && value <= MAXAVERAGETIME;
 }
 
 static std::string CheckHeader(const SAVEBYTES& b) {
@@ -120,9 +124,10 @@ static std::string CheckHeader(const SAVEBYTES& b) {
     if (level < normal || level > matching) return "the level is out of range";
     int maxlevel = b[OFS_MAXLEVEL];
     if (maxlevel < 1 || maxlevel > MAXPLY) return "the depth limit is out of range";
-    if (Get16(b, OFS_MOVENO) < 0) return "the move number is out of range";
-    if (!std::isfinite(GetDouble(b, OFS_AVERAGETIME)) || !IsTime(GetDouble(b, OFS_CHESSCLOCK)) ||
-        !IsTime(GetDouble(b, OFS_BLACKTIME)) || !IsTime(GetDouble(b, OFS_WHITETIME)))
+    int moveno = Get16(b, OFS_MOVENO);
+    if (moveno < 0 || moveno > MAXGAMEPLIES) return "the move number is out of range";
+    if (!IsLevelTime(GetDouble(b, OFS_AVERAGETIME)) || !IsClockTime(GetDouble(b, OFS_CHESSCLOCK)) ||
+        !IsClockTime(GetDouble(b, OFS_BLACKTIME)) || !IsClockTime(GetDouble(b, OFS_WHITETIME)))
         return "a time is out of range";
     // The program itself only ever writes the built-in values and what the piece value
     // dialog allows; the evaluation adds the empty piece's value to every quiet move.
@@ -217,54 +222,12 @@ static void FileBox(const char* format, const char* name) {
     MessageBox(hWndMain, text, tr("Quendal"), MB_OK | MB_ICONSTOP);
 }
 
-// The mode a file created by the program gets: that of the file it replaces, else the
-// usual one under the user's umask.
-static mode_t NewFileMode(const char* path) {
-    struct stat st;
-    if (stat(path, &st) == 0) return st.st_mode & 07777;
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-static bool WriteAll(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
-// A temporary name beside the file, in the same directory so that the rename cannot
-// cross file systems; of its own short length, so that a name the file system just takes
-// still gets its temporary file.
-static std::string TemporaryName(const char* savefile) {
-    std::string path = savefile;
-    size_t slash = path.rfind('/');
-    return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
-           ".quendal-save.XXXXXX";
-}
-
 bool SaveBoard(const char* savefile) {
-    std::string temp = TemporaryName(savefile);
-    int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        FileBox("Cannot open %s for writing", savefile);
-        return false;
-    }
     SAVEBYTES bytes{};
     EncodeGame(bytes);
-    bool written = fchmod(fd, NewFileMode(savefile)) == 0 &&
-                   WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
-    written = close(fd) == 0 && written;
-    if (!written || std::rename(temp.c_str(), savefile) != 0) {
-        unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    SAFEWRITE result = WriteFileSafely(savefile, bytes.data(), bytes.size());
+    if (result == writenotopened) FileBox("Cannot open %s for writing", savefile);
+    return result == writeok;
 }
 
 void SaveGame(const char* savefile) {

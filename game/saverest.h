@@ -24,9 +24,9 @@ using SAVEBYTES = std::array<uint8_t, SAVEFILESIZE>;
 // Saves the game to savefile; nothing for an empty name. A failure is reported ("Error
 // during Save", after the box naming the file when it could not be created).
 void SaveGame(const char* savefile);
-// Writes the file: a temporary file beside it, renamed into place only when every byte
-// was written, so a failed save leaves any earlier file as it was. Answers true on
-// success.
+// Writes the file through WriteFileSafely: a link is written through to its target, a
+// file the user may not write is refused ("Cannot open %s for writing"), and a failed
+// save leaves any earlier file as it was. Answers true on success.
 bool SaveBoard(const char* savefile);
 // Loads the game from loadfile ("Game not loaded" for an empty name).
 void RestoreGame(const char* loadfile);

@@ -1,7 +1,6 @@
 #include "game/talk.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <cstdlib>
 #include <ctime>
@@ -66,15 +65,20 @@ static void ReadColor(const char* key, BYTE color[3]) {
     color[2] = BYTE((value >> 16) & 0xFF);
 }
 
+// The level's time at its default, for a file without one or with one no level can have.
+static constexpr double DEFAULTAVERAGETIME = 5.0;
+
 // The number at the start of text, read the same whatever the process's locale (the
-// file always has a decimal point). A value that is not a finite number is ignored: it
-// would make every time budget meaningless.
-static void ReadTime(const char* text, double* value) {
+// file always has a decimal point). A time the level dialogs would not take (not a
+// number, not positive, too long) gives the default: it would make every time budget
+// meaningless.
+static double ReadTime(const char* text) {
     while (*text == ' ' || *text == '\t') text++;
     if (*text == '+') text++;
     double read;
     auto [end, error] = std::from_chars(text, text + std::strlen(text), read);
-    if (error == std::errc() && std::isfinite(read)) *value = read;
+    bool usable = error == std::errc() && read > 0 && read <= MAXAVERAGETIME;
+    return usable ? read : DEFAULTAVERAGETIME;
 }
 
 static long ColorValue(const BYTE color[3]) {
@@ -87,7 +91,7 @@ void ReadSettings() {
 
     char text[INITEXTSIZE];
     GetPrivateProfileString(INISECTION, "AverageTime", "5.0", text, sizeof text, INIFILENAME);
-    if (text[0]) ReadTime(text, &AverageTime);
+    AverageTime = text[0] ? ReadTime(text) : DEFAULTAVERAGETIME;
 
     ReadColor("WhiteSquare", WhiteSquareColors);
     ReadColor("BlackSquare", BlackSquareColors);

@@ -15,6 +15,13 @@
 // The clock display timer of the main window: identifier and period.
 inline constexpr unsigned CLOCKTIMER = 202;
 inline constexpr unsigned CLOCKPERIOD = 1000;
+// The longest time the level dialogs take: seconds per move, or minutes per game. Kept
+// below where the clocks' sums and the level text would stop making sense; a saved game
+// or settings file with more is not taken.
+inline constexpr double MAXAVERAGETIME = 99999;
+// The most a clock total may hold, in seconds: above any game at the longest time
+// (5949 moves a side at MAXAVERAGETIME), short of where "mm:ss" minutes leave an int.
+inline constexpr double MAXCLOCKTIME = 1.0e9;
 // Ticks per second of the pause clock (the old PC timer rate).
 inline constexpr double TICKSPERSECOND = 18.2;
 

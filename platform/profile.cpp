@@ -1,4 +1,5 @@
 #include "platform/profile.h"
+#include "platform/safewrite.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,9 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -124,46 +123,15 @@ bool MakeDirectories(const std::string& dir) {
     return mkdir(dir.c_str(), 0777) == 0 || errno == EEXIST;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        left -= size_t(n);
-    }
-    return true;
-}
-
-// Writes the whole text to a new file beside `path` and renames it over `path`, so a
+// Writes the whole text in place of the file (a linked profile stays linked), so a
 // reader sees either the old file or the new one, never a part.
 bool ReplaceFile(const std::string& path, const ProfileText& text) {
-    std::string target = path;
-    if (char* real = realpath(path.c_str(), nullptr)) { // a linked profile stays linked
-        target = real;
-        std::free(real);
-    }
-    size_t slash = target.rfind('/');
-    if (slash != std::string::npos && slash > 0 && !MakeDirectories(target.substr(0, slash)))
+    size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !MakeDirectories(path.substr(0, slash)))
         return false;
-
     std::string data;
     for (const std::string& line : text.lines) data += line + (text.crlf ? "\r\n" : "\n");
-
-    static unsigned counter = 0;
-    std::string temp =
-        target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    struct stat old;
-    if (stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
-    bool ok = WriteAll(fd, data) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    if (ok && rename(temp.c_str(), target.c_str()) == 0) return true;
-    unlink(temp.c_str());
-    return false;
+    return WriteFileSafely(path.c_str(), data.data(), data.size()) == writeok;
 }
 
 // Names and values that would break the line structure of the file are refused.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "display/display.h"
+#include "game/timelib.h"
 #include "platform/translate.h"
 #include "shell/ids.h"
 #include "shell/inputdlg.h"
@@ -82,7 +83,7 @@ static void AskForTime(TQdlWindow& window, const char* title, const char* prompt
     TInputDialog dialog(&window, tr(title), tr(prompt), text, INPUTLENGTH);
     if (dialog.Execute() == IDOK) {
         const double value = ReadTimeText(text);
-        if (value <= 0) {
+        if (value <= 0 || value > MAXAVERAGETIME) {
             Error(tr(INVALIDTIME));
         } else {
             ChangeLevel(window, level);

@@ -160,6 +160,9 @@ std::function<void(std::vector<uint8_t>&)> Set16(int at, int value) {
         b[at + 1] = uint8_t((value >> 8) & 0xFF);
     };
 }
+std::function<void(std::vector<uint8_t>&)> SetDouble(int at, double value) {
+    return [=](std::vector<uint8_t>& b) { std::memcpy(&b[at], &value, 8); };
+}
 int SquareAt(const char* square) {
     return 66 + 7 * Sq(square);
 }
@@ -190,7 +193,17 @@ TEST_F(SavedGame, BadFilesAreRefusedAndTheGameStaysAsItWas) {
         {"depth limit 0", Set16(24, 0)},
         {"depth limit 24", Set16(24, 24)},
         {"move number negative", Set16(26, -2)},
+        {"move number past the longest game", Set16(26, 11899)},
+        {"move number 32767", Set16(26, 32767)},
         {"time not a number", [=](auto& b) { std::memcpy(&b[44], &nan, 8); }},
+        {"level time negative", SetDouble(16, -5)},
+        {"level time zero", SetDouble(16, 0)},
+        {"level time beyond the dialogs", SetDouble(16, 100000)},
+        {"level time 1e308", SetDouble(16, 1e308)},
+        {"level time infinite", SetDouble(16, HUGE_VAL)},
+        {"search clock negative", SetDouble(28, -1)},
+        {"black clock 1e308", SetDouble(36, 1e308)},
+        {"white clock infinite", SetDouble(44, HUGE_VAL)},
         {"piece kind 7", Set16(SquareAt("a4"), 7)},
         {"colour 2", Set16(SquareAt("a4") + 2, 2)},
         {"piece off the board", Set16(66 + 7 * 0x08, pawn)},
@@ -299,6 +312,53 @@ TEST_F(SavedGame, AFailedSaveIsReportedAndLeavesTheOldFile) {
     int files = 0;
     for (auto& entry : std::filesystem::directory_iterator(scratch)) files += !entry.is_directory();
     EXPECT_EQ(files, 1) << "no temporary file is left behind";
+}
+
+// A save goes through a link to its target; a file that may not be replaced (read-only,
+// or no plain file) is refused with both messages and left as it was.
+TEST_F(SavedGame, SavingWritesThroughALinkAndRefusesWhatItMayNotReplace) {
+    SetUpAGame();
+    std::filesystem::create_directory(Path("real"));
+    std::filesystem::create_symlink("real/target.CHS", Path("linked.CHS"));
+    SaveGame(Path("linked.CHS").c_str());
+    EXPECT_TRUE(window->Errors.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("linked.CHS")));
+    EXPECT_EQ(ReadFile(Path("real/target.CHS")).size(), 906u);
+
+    std::vector<std::string> refused = {Path("fifo.CHS")};
+    ASSERT_EQ(mkfifo(refused[0].c_str(), 0600), 0);
+    if (geteuid() != 0) { // root may write any file
+        WriteFile(Path("readonly.CHS"), {1, 2, 3});
+        chmod(Path("readonly.CHS").c_str(), 0444);
+        refused.push_back(Path("readonly.CHS"));
+    }
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(name);
+        boxes.clear();
+        window->Errors.clear();
+        SaveGame(name.c_str());
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Cannot open " + name + " for writing");
+        EXPECT_EQ(window->Errors, std::vector<std::string>{"Error during Save"});
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("fifo.CHS")));
+    if (refused.size() > 1) {
+        EXPECT_EQ(ReadFile(Path("readonly.CHS")), (std::vector<uint8_t>{1, 2, 3}));
+    }
+}
+
+// The largest values a game can have still load.
+TEST_F(SavedGame, TheLimitsThemselvesLoad) {
+    SetUpAGame();
+    MoveNo = 11898;
+    AverageTime = 99999;
+    ChessTime[white].totaltime = 1e9;
+    GameState saved;
+    SaveGame(Path("limits.CHS").c_str());
+    NewGame();
+    RestoreGame(Path("limits.CHS").c_str());
+    EXPECT_TRUE(window->Errors.empty()) << window->Errors.front();
+    EXPECT_TRUE(saved == GameState());
 }
 
 // The temporary file must not need a longer name than the file itself.

@@ -135,7 +135,7 @@ TEST_F(CommandTest, TimeLevelsTakeOnlyAPositiveTime) {
         ChessTime[white].totaltime = 100;
         ChessTime[black].totaltime = 200;
         MarkLevel();
-        for (const char* bad : {"0", "-3", "abc"}) {
+        for (const char* bad : {"0", "-3", "abc", "100000", "1e300"}) {
             errors.clear();
             Type(bad);
             ASSERT_TRUE(Choose(command.id));
