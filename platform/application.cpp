@@ -41,9 +41,7 @@ static void LoadScreenFont() {
 // The compiled-in artwork lives in this static library; registering it here keeps the
 // linker from dropping it.
 static void RegisterArtwork() {
-#ifdef QUENDAL_HAVE_ART
     Q_INIT_RESOURCE(quendal_art);
-#endif
 }
 
 void InitPlatform(int argc, char** argv) {
