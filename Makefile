@@ -8,11 +8,12 @@ CMAKE_GEN  := -G Ninja
 
 export LC_ALL := C
 
-.PHONY: run test deps build asan format clean
+.PHONY: run test deps configure build asan format clean
 
-run: build
-	@if [ -x $(BUILD)/bin/quendal ]; then exec $(BUILD)/bin/quendal; \
-	 else exec $(BUILD)/bin/quendal-bench; fi
+# Only the program and its book are built before the window comes up.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quendal
+	exec $(BUILD)/bin/quendal
 
 test: build asan
 	./scripts/check-format.sh
@@ -22,8 +23,10 @@ test: build asan
 deps:
 	./scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The window-free parts once more under AddressSanitizer and UndefinedBehaviorSanitizer.

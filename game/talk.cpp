@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <sys/stat.h>
+
 #include "display/display.h"
 #include "engine/board.h"
 #include "engine/evalu.h"
@@ -132,9 +134,26 @@ void WriteSettings() {
 // ---------------------------------------------------------------------------------------
 // The log.
 // ---------------------------------------------------------------------------------------
+std::string LogDirectory() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && state[0] == '/') return std::string(state) + "/quendal";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/.local/state/quendal";
+}
+
+// Every missing directory of the path, private to the user as state directories are.
+static void MakeDirectories(const std::string& dir) {
+    for (size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
+        mkdir(dir.substr(0, slash).c_str(), 0700);
+        if (slash == std::string::npos) return;
+    }
+}
+
 bool OpenLog() {
     if (OutputFile) std::fclose(OutputFile);
-    OutputFile = std::fopen(LOGFILENAME, "w");
+    const std::string dir = LogDirectory();
+    MakeDirectories(dir);
+    OutputFile = std::fopen((dir + "/" + LOGFILENAME).c_str(), "w");
     if (!OutputFile) {
         MessageBox(nullptr, tr("Unable to open log file.\nLogging disabled"), tr("Quendal"),
                    MB_OK | MB_ICONEXCLAMATION);

@@ -5,13 +5,14 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "engine/qdldefs.h"
 
 // The settings file (in the user's configuration directory) and its section.
 inline constexpr char INIFILENAME[] = "quendal.ini";
 inline constexpr char INISECTION[] = "QUENDAL";
-// The game log, in the current directory.
+// The game log, in the user's state directory (LogDirectory()).
 inline constexpr char LOGFILENAME[] = "Quendal.log";
 // The "&Sound" menu item, unchecked at start-up when the settings turn the sound off.
 inline constexpr unsigned IDM_SOUND = 24380;
@@ -48,5 +49,9 @@ void QuitProgram();
 // The settings alone (StartUp and QuitProgram use them).
 void ReadSettings();
 void WriteSettings();
-// Opens the log and writes its title; answers whether it could be opened.
+// The directory of the log: $XDG_STATE_HOME/quendal when that variable holds an absolute
+// path, else $HOME/.local/state/quendal. Not created here.
+std::string LogDirectory();
+// Opens the log (creating its directory) and writes its title; answers whether it could
+// be opened.
 bool OpenLog();

@@ -10,7 +10,7 @@ PACKAGES="
   clang-format
   fonts-dejavu-core locales
   pulseaudio-utils
-  desktop-file-utils appstream groff-base
+  desktop-file-utils appstream groff-base shared-mime-info
 "
 
 missing=""

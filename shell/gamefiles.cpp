@@ -1,6 +1,8 @@
 #include "shell/gamefiles.h"
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "display/display.h"
 #include "game/saverest.h"
@@ -22,11 +24,23 @@ void TGameFiles::Restore() {
     char name[FILENAMESIZE];
     std::strcpy(name, GAMEPATTERN);
     if (!RunFileOpenDialog(&window, name)) return;
+    Open(name);
+}
+
+// A relative name is made absolute, so that "&Save" keeps writing the same file.
+// (A PGN file would go to its import here, by its extension.)
+bool TGameFiles::Open(const char* name) {
+    std::error_code error;
+    const std::string path = std::filesystem::absolute(name, error).string();
+    if (error || path.size() >= FILENAMESIZE) {
+        Error(tr("The name is too long: a path may have at most 159 characters."));
+        return false;
+    }
     window.Input.PutDown();
     const LEVELTYPE oldLevel = Level;
-    if (!LoadBoard(name)) return;
+    if (!LoadBoard(path.c_str())) return false;
     NewGame = 0;
-    std::strcpy(FileName, name);
+    std::strcpy(FileName, path.c_str());
     KillTimer(window.HWindow(), CLOCKTIMER);
     window.CurPlayer = Player;
     ComputerColor = Opponent;
@@ -36,6 +50,7 @@ void TGameFiles::Restore() {
         window.UnCheckLevelMenu(oldLevel);
         window.CheckLevelMenu(Level);
     }
+    return true;
 }
 
 void TGameFiles::Save() {

@@ -15,6 +15,9 @@ public:
     // The file chosen becomes the game, its record and its name when it was loaded; a
     // file refused or missing leaves everything as it was.
     void Restore();
+    // The same for a file named without the dialog (the command line's); a name too long
+    // to keep is refused with a message. Answers whether the game was loaded.
+    bool Open(const char* name);
     // Under the game's name, or as "Save &as..." when it has none yet.
     void Save();
     // The name chosen becomes the game's once the game was written under it.

@@ -1,7 +1,16 @@
-// The entry point: the application "QdlApp" runs until its main window closes.
+// The entry point: the command line first (--help and --version need no window), then
+// the application "QdlApp" runs until its main window closes.
+#include <cstdio>
+
+#include "shell/cmdline.h"
 #include "shell/quendal.h"
 
 int main(int argc, char** argv) {
-    TQdl app("QdlApp", argc, argv);
+    CommandLine line = ParseCommandLine(argc, argv, stdout, stderr);
+    if (line.exit) return line.status;
+    // The window system sees the program's name only: a game's file name must not be
+    // taken for one of its options.
+    TQdl app("QdlApp", 1, argv);
+    app.StartFile = line.file;
     return app.Run();
 }

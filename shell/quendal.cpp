@@ -21,6 +21,8 @@ void TQdl::InitInstance() {
     AcceleratorTable = &QuendalComs;
     hAccel = AcceleratorTable;
     Application::InitInstance();
+    if (!StartFile.empty() && MainWindow && IsWindow(MainWindow))
+        static_cast<TQdlWindow*>(MainWindow)->Files.Open(StartFile.c_str());
 }
 
 void TQdl::InitMainWindow() {

@@ -14,6 +14,8 @@
 // Whether the computer's turn runs is the global WhoseTurn (engine/qdldefs.h).
 #pragma once
 
+#include <string>
+
 #include "display/boardwindow.h"
 #include "engine/qdldefs.h"
 #include "platform/application.h"
@@ -22,12 +24,16 @@
 #include "shell/levels.h"
 #include "shell/moveinput.h"
 
-// The application: the accelerator table and the main window.
+// The application: the accelerator table, the main window and the game it starts with.
 class TQdl : public Application {
 public:
     TQdl(const char* name, int argc, char** argv);
+    // Once the window is up with its new game, StartFile (when given) is opened as
+    // "&Restore..." opens a file; a refused one leaves the new game.
     void InitInstance() override;
     void InitMainWindow() override;
+
+    std::string StartFile; // a game from the command line; empty for none
 };
 
 // The frame (layout, panel, bitmaps, brushes, cursor, painting) is TBoardWindow's; the

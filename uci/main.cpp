@@ -54,7 +54,34 @@ static void ReadInput() {
     UciEndInput();
 }
 
-int main() {
+static const char USAGE[] = "Usage: quendal-uci [OPTION]\n"
+                            "The Quendal chess engine: speaks UCI on standard input and output.\n"
+                            "\n"
+                            "  -h, --help     show this help and exit\n"
+                            "      --version  show the version and exit\n";
+
+// The options, answered before the engine starts: the exit status, or -1 to play. The
+// engine takes no arguments, so anything else is refused.
+static int ReadOptions(int argc, char** argv) {
+    for (int i = 1; i < argc; i++) {
+        const std::string arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(USAGE, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("quendal-uci %s\n", QUENDAL_VERSION);
+            return 0;
+        }
+        std::fprintf(stderr, "quendal-uci: unknown option '%s'\n", argv[i]);
+        std::fprintf(stderr, "Try 'quendal-uci --help' for more information.\n");
+        return 2;
+    }
+    return -1;
+}
+
+int main(int argc, char** argv) {
+    if (int status = ReadOptions(argc, argv); status >= 0) return status;
     SRand15(uint32_t(std::time(nullptr)));
     if (const char* ticks = std::getenv("QUENDAL_TEST_CLOCK")) {
         testmicros = uint64_t(std::max(0, std::atoi(ticks)));

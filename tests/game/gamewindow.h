@@ -76,7 +76,7 @@ protected:
         std::filesystem::create_directories(scratch);
         previousDir = std::filesystem::current_path();
         std::filesystem::current_path(scratch);
-        // Each test its own settings and data directories: tests run side by side.
+        // Each test its own settings, data and log directories: tests run side by side.
         for (auto& [name, previous] : previousDirs) {
             const char* value = std::getenv(name);
             previous = value ? value : "";
@@ -114,6 +114,6 @@ protected:
     TestMainWindow* window = nullptr;
     std::vector<BoxSeen> boxes;
     std::filesystem::path scratch, previousDir;
-    std::pair<const char*, std::string> previousDirs[2] = {{"XDG_CONFIG_HOME", ""},
-                                                           {"XDG_DATA_HOME", ""}};
+    std::pair<const char*, std::string> previousDirs[3] = {
+        {"XDG_CONFIG_HOME", ""}, {"XDG_DATA_HOME", ""}, {"XDG_STATE_HOME", ""}};
 };

@@ -142,16 +142,48 @@ TEST_F(Settings, TheTimeIsWrittenWithADecimalPointWhateverTheLocale) {
 }
 
 TEST_F(Settings, TheLogHoldsItsTitleAndReplacesAnEarlierOne) {
-    std::ofstream("Quendal.log") << "an old log that is longer than the title\n";
+    const std::filesystem::path log = scratch / "XDG_STATE_HOME" / "quendal" / LOGFILENAME;
+    std::filesystem::create_directories(log.parent_path());
+    std::ofstream(log) << "an old log that is longer than the title\n";
     StartUp();
     QuitProgram();
-    EXPECT_EQ(ReadText("Quendal.log"),
+    EXPECT_EQ(ReadText(log),
               "\n            QUENDAL\n            ================================\n\n");
+    EXPECT_FALSE(std::filesystem::exists(LOGFILENAME)) << "nothing in the current directory";
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(Settings, TheLogGoesToTheStateDirectoryWhichIsMadeWhenMissing) {
+    struct Case {
+        const char* state; // XDG_STATE_HOME, null for unset
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {"/state/of/the/user", "/state/of/the/user/quendal"},
+        {nullptr, scratch / "home/.local/state/quendal"},
+        {"relative/state", scratch / "home/.local/state/quendal"}, // only absolute counts
+        {"", scratch / "home/.local/state/quendal"},
+    };
+    const char* home = std::getenv("HOME");
+    const std::string previousHome = home ? home : "";
+    setenv("HOME", (scratch / "home").c_str(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state ? c.state : "(unset)");
+        if (c.state)
+            setenv("XDG_STATE_HOME", c.state, 1);
+        else
+            unsetenv("XDG_STATE_HOME");
+        EXPECT_EQ(LogDirectory(), c.expected.string());
+    }
+    // Both levels missing: made, and the log written there.
+    ASSERT_TRUE(OpenLog());
+    QuitProgram();
+    EXPECT_EQ(ReadText(scratch / "home/.local/state/quendal" / LOGFILENAME).size(), 67u);
+    setenv("HOME", previousHome.c_str(), 1);
+}
+
 TEST_F(Settings, ALogThatCannotBeOpenedIsShownOnceAndTheGameGoesOn) {
-    std::filesystem::create_directory("Quendal.log");
+    std::filesystem::create_directories(LogDirectory() + "/" + LOGFILENAME);
     EXPECT_FALSE(OpenLog());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Unable to open log file.\nLogging disabled");

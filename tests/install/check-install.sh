@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs a build tree into a temporary prefix and checks what a Linux desktop and a user
-# get from it: the files, the desktop entry and the metainfo (through their validators),
-# the icon the entry names, the manual pages, and that an installed program started from
-# another directory, after the prefix has been moved, finds its opening book.
+# get from it: the files, the desktop entry, the metainfo and the MIME package (through
+# their validators), the icon the entry names, the manual pages, and that an installed
+# program started from another directory, after the prefix has been moved, finds its
+# opening book (its log, in its state directory, appears only then).
 #
 # Usage: check-install.sh <build dir> <application id> [installed program...]
 # Environment: CMAKE (the cmake to run); DESKTOP (ON when the tree installs the desktop
@@ -49,10 +50,12 @@ fi
 # --- The files -------------------------------------------------------------------------
 desktop=$datadir/applications/$id.desktop
 metainfo=$datadir/metainfo/$id.metainfo.xml
+mimepackage=$datadir/mime/packages/$id.xml
 hicolor=$datadir/icons/hicolor
 expected=""
 if [ -n "$with_desktop" ]; then
-    expected="$desktop $metainfo $hicolor/scalable/apps/$id.svg $mandir/man6/quendal.6"
+    expected="$desktop $metainfo $mimepackage $hicolor/scalable/apps/$id.svg"
+    expected="$expected $mandir/man6/quendal.6"
     for size in 48 64 128 256; do
         expected="$expected $hicolor/${size}x$size/apps/$id.png"
     done
@@ -101,6 +104,24 @@ if [ -f "$prefix/$desktop" ]; then
         fail "the metainfo does not provide the binary $exec"
     fi
 fi
+# --- MIME package: a database built from it alone must take it without a complaint,
+# hold the saved games' glob, and know every type the desktop entry opens ---------------
+if [ -f "$prefix/$mimepackage" ]; then
+    mkdir -p "$tmp/mimedb/mime/packages"
+    cp "$prefix/$mimepackage" "$tmp/mimedb/mime/packages/"
+    if ! out=$(XDG_DATA_DIRS="$tmp/mimedb" update-mime-database "$tmp/mimedb/mime" 2>&1) ||
+        [ -n "$out" ]; then
+        fail "update-mime-database: $out"
+    fi
+    grep -qx 'application/x-quendal-game:\*\.chs' "$tmp/mimedb/mime/globs" ||
+        fail "the MIME package does not give saved games (*.CHS) their type"
+    if [ -f "$prefix/$desktop" ]; then
+        for type in $(sed -n 's/^MimeType=//p' "$prefix/$desktop" | tr ';' ' '); do
+            [ -f "$tmp/mimedb/mime/$type.xml" ] || [ -f "/usr/share/mime/$type.xml" ] ||
+                fail "the desktop entry opens $type, which no MIME package defines"
+        done
+    fi
+fi
 if [ -f "$prefix/$metainfo" ]; then
     appstreamcli validate --no-net "$prefix/$metainfo" >"$tmp/appstream.log" 2>&1 ||
         fail "appstreamcli validate: $(cat "$tmp/appstream.log")"
@@ -129,16 +150,19 @@ isolate() {
 
 # The window program reads the book before it creates its log: a missing book stops it
 # in a message box that waits for an answer, so the log appears only once the book has
-# been found. run_window DIR SECONDS: starts quendal in DIR, answers whether the log
-# with its title appeared within SECONDS, and ends the program.
+# been found. run_window DIR SECONDS: starts quendal in DIR with its state directory in
+# DIR.state, answers whether the log with its title appeared there within SECONDS, and
+# ends the program.
 run_window() {
-    rm -rf "$1"
+    rm -rf "$1" "$1.state"
     mkdir -p "$1"
-    (cd "$1" && isolate && exec "$moved/$bindir/quendal") >"$1.out" 2>&1 &
+    log=$1.state/quendal/Quendal.log
+    (cd "$1" && isolate && export XDG_STATE_HOME="$1.state" &&
+        exec "$moved/$bindir/quendal") >"$1.out" 2>&1 &
     pid=$!
     tenths=$(($2 * 10))
     while [ "$tenths" -gt 0 ]; do
-        grep -q QUENDAL "$1/Quendal.log" 2>/dev/null && break
+        grep -q QUENDAL "$log" 2>/dev/null && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
         tenths=$((tenths - 1))
@@ -146,7 +170,8 @@ run_window() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     pid=""
-    grep -q QUENDAL "$1/Quendal.log" 2>/dev/null
+    [ ! -e "$1/Quendal.log" ] || fail "quendal wrote its log into the directory it started in"
+    grep -q QUENDAL "$log" 2>/dev/null
 }
 if has quendal; then
     run_window "$tmp/elsewhere" 30 ||

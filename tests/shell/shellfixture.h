@@ -198,8 +198,8 @@ protected:
     HWND hwnd = nullptr;
     std::vector<std::string> boxes, dialogs, errors;
     std::filesystem::path scratch, previousDir;
-    std::pair<const char*, std::string> previousEnv[2] = {{"XDG_CONFIG_HOME", ""},
-                                                          {"XDG_DATA_HOME", ""}};
+    std::pair<const char*, std::string> previousEnv[3] = {
+        {"XDG_CONFIG_HOME", ""}, {"XDG_DATA_HOME", ""}, {"XDG_STATE_HOME", ""}};
     static inline int beeps = 0;
     static inline long polls = 0;
     static inline std::function<void()> onPoll;
