@@ -78,6 +78,8 @@ bool ParsePlacement(std::string_view text, Placement& out, std::string* error) {
             if (p == empty)
                 return Fail(error, std::string("FEN: unknown piece letter '") + c + "'");
             if (file >= 8) return Fail(error, "FEN: a rank has more than 8 squares");
+            if (p == pawn && (rank == 0 || rank == 7))
+                return Fail(error, "FEN: a pawn stands on the first or last rank");
             out.piece[rank * 8 + file] = p;
             out.color[rank * 8 + file] = (c >= 'a') ? black : white;
             file++;

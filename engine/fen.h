@@ -13,6 +13,6 @@ inline constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQ
 // the move numbers are read but not used. A castling right that the placement cannot
 // have (no king or rook on its square) is ignored.
 // On an error answers false with a message in *error and changes nothing: malformed
-// text, more than 16 pieces or not exactly one king a side, the side not to move in check,
-// an en passant square without the pawn that just passed it.
+// text, a pawn on the first or last rank, more than 16 pieces or not exactly one king a side, the
+// side not to move in check, an en passant square without the pawn that just passed it.
 bool ReadFen(std::string_view fen, std::string* error);

@@ -1,9 +1,13 @@
 #include "game/book.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/board.h"
 #include "engine/movgen.h"
@@ -74,17 +78,28 @@ std::string FindLibraryFile() {
     return "";
 }
 
-// Up to LIBSIZE bytes of the file; false when it cannot be read at all.
+// Up to LIBSIZE bytes of the file; false when it cannot be read at all or is no plain
+// file. Opened without blocking, so that a FIFO without a writer cannot make it wait.
 static bool ReadLibraryFile(const std::string& path, std::vector<uint8_t>& bytes) {
     if (path.empty()) return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    size_t count = 0;
     bytes.resize(LIBSIZE);
-    size_t count = std::fread(bytes.data(), 1, bytes.size(), file);
-    bool failed = std::ferror(file);
-    std::fclose(file);
+    while (ok && count < bytes.size()) {
+        ssize_t n = read(fd, bytes.data() + count, bytes.size() - count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        count += size_t(n);
+    }
+    close(fd);
     bytes.resize(count);
-    return !failed;
+    return ok;
 }
 
 int16_t ResetOpening(const std::string& path) {

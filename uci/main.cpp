@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <iostream>
 #include <string>
 #include <thread>
 
@@ -49,9 +48,7 @@ static void ReportBook(const char* message) {
 }
 
 static void ReadInput() {
-    std::string line;
-    while (std::getline(std::cin, line)) UciPush(line);
-    UciEndInput();
+    UciReadInput(0);
 }
 
 static const char USAGE[] = "Usage: quendal-uci [OPTION]\n"

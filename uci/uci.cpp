@@ -4,9 +4,14 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "game/book.h"
 #include "uci/ucimove.h"
@@ -26,14 +31,50 @@ static std::deque<std::string> inputlines; // guarded by inputlock
 static std::atomic<bool> inputended;       // no more lines will come
 static std::atomic<int> inputcount;        // inputlines.size(), readable without the lock
 
-void UciPush(std::string line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+static void Enqueue(std::string line) {
     {
         std::lock_guard<std::mutex> hold(inputlock);
         inputlines.push_back(std::move(line));
         inputcount.store(int(inputlines.size()), std::memory_order_release);
     }
     inputready.notify_one();
+}
+
+void UciPush(std::string line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    Enqueue(std::move(line));
+}
+
+void UciReadInput(int fd) {
+    std::string line;
+    bool dropping = false; // the rest of an overlong line is skipped up to its newline
+    static char chunk[1 << 16];
+    for (;;) {
+        ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        const char *p = chunk, *end = chunk + n;
+        while (p < end) {
+            const char* newline = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+            const char* stop = newline ? newline : end;
+            if (!dropping) {
+                line.append(p, size_t(stop - p));
+                if (line.size() > MAXINPUTLINE) {
+                    dropping = true;
+                    std::string().swap(line); // its memory too
+                    Enqueue(DROPPEDLINE);
+                }
+            }
+            if (newline) {
+                if (!dropping) UciPush(std::move(line));
+                line.clear();
+                dropping = false;
+            }
+            p = newline ? newline + 1 : end;
+        }
+    }
+    if (!dropping && !line.empty()) UciPush(std::move(line));
+    UciEndInput();
 }
 
 void UciEndInput() {
@@ -195,7 +236,13 @@ static void SetOption(std::string_view line, const std::vector<std::string_view>
         else
             UciInfo("setoption: OwnBook is true or false, not '" + value + "'");
     } else if (SameText(name, "BookFile")) {
-        BookFile = value == "<empty>" ? "" : value;
+        std::string path = value == "<empty>" ? "" : value;
+        // A FIFO or a terminal would make reading the book wait for ever.
+        struct stat st;
+        if (!path.empty() && stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            UciInfo("setoption: BookFile " + Quoted(path) + " is not a regular file; unchanged");
+        else
+            BookFile = path;
     } else if (SameText(name, "Hash")) { // there is no table: a size is only checked
         long size = std::strtol(value.c_str(), nullptr, 10);
         if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos ||
@@ -243,6 +290,10 @@ static void SetPosition(const std::vector<std::string_view>& words) {
 // ---------------------------------------------------------------------------------------
 
 void UciCommand(std::string_view line) {
+    if (line == DROPPEDLINE) {
+        UciInfo("an input line longer than " + std::to_string(MAXINPUTLINE) + " bytes was dropped");
+        return;
+    }
     std::vector<std::string_view> words;
     switch (ParseCommand(line, &words, true)) {
         case cmdnone: return;

@@ -13,6 +13,13 @@
 // Input: a queue of lines. UciPush and UciEndInput may be called from any thread.
 // ---------------------------------------------------------------------------------------
 void UciPush(std::string line);
+// Reads lines from fd into the queue until its end, then ends the input. A line longer
+// than MAXINPUTLINE bytes is not kept: the reader skips to its end and queues
+// DROPPEDLINE in its place, which the commands report.
+void UciReadInput(int fd);
+inline constexpr size_t MAXINPUTLINE = 1 << 20;
+// What stands in the queue for a dropped line: no line read can hold a newline.
+inline constexpr const char* DROPPEDLINE = "\n";
 // No more input will come; once the queue is empty the engine quits.
 void UciEndInput();
 // 1 when a line is waiting (cheap enough for every poll of the search).

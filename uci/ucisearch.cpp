@@ -300,6 +300,9 @@ static bool BookMove(MOVETYPE* best) {
     if (!found) return false;
     *best = MainLine[0];
     UciInfo("book move " + UciMoveText(*best));
+    // Also as an ordinary line: a go must be answered with one before its bestmove.
+    UciSend("info depth 1 score cp 0 nodes 0 time " + std::to_string(ElapsedMs()) + " pv " +
+            UciMoveText(*best));
     return true;
 }
 
@@ -375,29 +378,54 @@ void RunGo(const GOLIMITS& go) {
 // Perft.
 // ---------------------------------------------------------------------------------------
 
-void RunPerft(int depth) {
-    uint64_t total = depth == 0;
-    if (depth > 0) {
-        MOVETYPE list[MAXMOVES + 1];
-        Depth++; // the root at MovTab[0], the last move played at MovTab[-1]
-        int n = ListMoves(list);
-        for (int i = 1; i <= n; i++) {
-            const MOVETYPE& m = list[i];
-            if (IllegalMove(m)) continue;
-            uint64_t count = 1;
-            if (depth > 1) {
-                MovTab[Depth] = m;
-                Perform(m, 0);
-                SwapSides();
-                count = Perft(depth - 1);
-                SwapSides();
-                Perform(m, 1);
-            }
-            UciSend(UciMoveText(m) + ": " + std::to_string(count));
-            total += count;
+// A count this shallow runs without looking at the input (it takes a few milliseconds at
+// most), so its lines come out whole; a deeper one looks after every subtree.
+static constexpr int PERFTPOLLDEPTH = 3;
+
+static uint64_t StoppablePerft(int depth);
+
+// Counts the paths of depth plies as Perft does, handing each legal move and its count
+// to after, and after each subtree takes a line that has come meanwhile (stop, quit,
+// isready, ...). Once stopsearch is set it ends, answering the sum of the moves handed on.
+template <class AFTERMOVE> static uint64_t EachLegalMove(int depth, AFTERMOVE after) {
+    MOVETYPE list[MAXMOVES + 1];
+    uint64_t total = 0;
+    Depth++; // MovTab[Depth] is the move, MovTab[Depth - 1] the last one played
+    int n = ListMoves(list);
+    for (int i = 1; i <= n && !stopsearch; i++) {
+        const MOVETYPE& m = list[i];
+        if (IllegalMove(m)) continue;
+        uint64_t count = 1;
+        if (depth > 1) {
+            MovTab[Depth] = m;
+            Perform(m, 0);
+            SwapSides();
+            count = depth - 1 <= PERFTPOLLDEPTH ? Perft(depth - 1) : StoppablePerft(depth - 1);
+            SwapSides();
+            Perform(m, 1);
         }
-        Depth--;
+        if (depth > PERFTPOLLDEPTH && UciPending()) TakeSearchLine();
+        if (stopsearch) break; // this move's count may be short
+        after(m, count);
+        total += count;
     }
+    Depth--;
+    return total;
+}
+
+static uint64_t StoppablePerft(int depth) {
+    return EachLegalMove(depth, [](const MOVETYPE&, uint64_t) {});
+}
+
+void RunPerft(int depth) {
+    stopsearch = false;
+    uint64_t total = depth == 0;
+    if (depth > 0)
+        total = EachLegalMove(depth, [](const MOVETYPE& m, uint64_t count) {
+            UciSend(UciMoveText(m) + ": " + std::to_string(count));
+        });
+    if (UciQuit) return;
+    if (stopsearch) UciInfo("perft stopped; the moves above are counted, the others are not");
     UciSend("");
     UciSend("Nodes searched: " + std::to_string(total));
 }

@@ -51,7 +51,9 @@ TIMEPLAN PlanTime(const GOLIMITS& go, COLORTYPE side);
 // or ponderhit. Commands that arrive meanwhile are handled through the search's poll.
 void RunGo(const GOLIMITS& go);
 
-// `go perft N`: each legal root move with its count, then "Nodes searched: N".
+// `go perft N`: each legal root move with its count, then "Nodes searched: N". Lines that
+// arrive meanwhile are taken as during a search: stop and quit end it (stop with the
+// moves counted so far and an info string), position and go end it and then run.
 void RunPerft(int depth);
 
 // The protocol's score of a value for the side to move: "cp X" or "mate N".

@@ -153,6 +153,8 @@ TEST(ReadFen, RefusesBadInputAndKeepsThePosition) {
         "4k3/8/8/8/8/8/8/3KK3 w - -",              // two white kings
         "4k3/pppppppp/pppppppp/8/8/8/8/4K3 w - -", // 17 black pieces
         "4k3/4R3/8/8/8/8/8/4K3 w - -",             // black (not to move) in check
+        "P3k3/8/8/8/8/8/8/4K3 w - -",              // a pawn on the last rank
+        "4k3/8/8/8/8/8/8/4K2p b - -",              // and on the first
     };
     for (const char* fen : bad) {
         LoadFen(StartFen);

@@ -226,11 +226,17 @@ TEST(MovGen, EnPassantOnlyRightAfterTheDoubleStep) {
 }
 
 TEST(MovGen, PawnsOnTheirFirstAndLastRanksStayOnTheBoard) {
-    // Set-up positions may hold such pawns: a last-rank pawn has no move, a first-rank
-    // pawn steps once or twice.
-    LoadFen("P3k3/8/8/8/8/8/8/4K2P w - -");
+    // Set-up positions may hold such pawns (a FEN may not): a last-rank pawn has no move,
+    // a first-rank pawn steps once or twice.
+    auto withpawns = [](const char* fen, COLORTYPE color, const char* last, const char* first) {
+        LoadFen(fen);
+        InsertPiece(pawn, color, Sq(last));
+        InsertPiece(pawn, color, Sq(first));
+        CalcPieceTab();
+    };
+    withpawns("4k3/8/8/8/8/8/8/4K3 w - -", white, "a8", "h1");
     EXPECT_EQ(GeneratedList(), "h1h2 h1h3 e1d2 e1f2 e1e2 e1d1 e1f1");
-    LoadFen("4k2p/8/8/8/8/8/8/p3K3 b - -");
+    withpawns("4k3/8/8/8/8/8/8/4K3 b - -", black, "a1", "h8");
     EXPECT_EQ(GeneratedList(), "h8h7 h8h6 e8f7 e8d7 e8e7 e8d8 e8f8");
 }
 

@@ -240,6 +240,11 @@ TEST(UciProtocol, OwnBookPlaysBookMovesFromTheStartingPosition) {
     std::vector<std::string> lines = engine.ReadUntil("bestmove");
     EXPECT_TRUE(HasInfoString(lines, "book move")) << engine.Transcript();
     EXPECT_TRUE(legal.count(WordAfter(lines.back(), "bestmove"))) << lines.back();
+    // Also an ordinary info line with the move as its line, for the programs that check.
+    ASSERT_GE(lines.size(), 2u);
+    const std::string& info = lines[lines.size() - 2];
+    EXPECT_EQ(info.rfind("info depth 1 score cp 0 ", 0), 0u) << info;
+    EXPECT_EQ(WordAfter(info, "pv"), WordAfter(lines.back(), "bestmove")) << info;
 
     // Not from a position set up by FEN, even the starting one.
     engine.Send(std::string("position fen ") +

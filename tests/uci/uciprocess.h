@@ -60,6 +60,11 @@ public:
         std::string text = line + "\n";
         ASSERT_EQ(write(to_, text.data(), text.size()), ssize_t(text.size())) << line;
     }
+    // Sends bytes as they are, without a newline.
+    void SendRaw(const std::string& bytes) {
+        ASSERT_EQ(write(to_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
+    pid_t Pid() const { return pid_; }
     void CloseInput() {
         if (to_ >= 0) close(to_);
         to_ = -1;
