@@ -33,7 +33,6 @@ inline void PrepareBenchSearch() {
     for (int p = 0; p < 7; p++) PieceValue[p] = InitialPieceValue[p];
     Level = plysearch;
     Analysis = 1;
-    Opan = 0;
     SingleStep = 1;
     ProgramColor = Player;
     SRand15(1);

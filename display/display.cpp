@@ -21,6 +21,14 @@ int16_t BORDERSIZE = 19;
 RECT BoardRect;
 BOARDIDTYPE Display[BOARDSIZE];
 
+int16_t Turned = 0;
+int16_t Editing = 0;
+int16_t SoundOn = 1;
+int16_t MultiMove = 0;
+COLORTYPE ComputerColor = black;
+uint8_t MaxLevel = MAXPLY;
+double AverageTime = 5.0;
+
 HWND hWndMain = nullptr;
 HCURSOR CursorHand = nullptr;
 HBITMAP PieceBmpArray[6][2];
@@ -285,6 +293,21 @@ void HideAttacks() {
 TInfoWindow* TInfo = nullptr;
 char buf[BUFSIZE];
 int16_t ShowBestLine = 1;
+
+void ResetDisplayGlobals() {
+    ResetEngineGlobals();
+    Turned = 0;
+    Editing = 0;
+    SoundOn = 1;
+    MultiMove = 0;
+    ComputerColor = black;
+    MaxLevel = MAXPLY;
+    AverageTime = 5.0;
+    ShowBestLine = 1;
+    static constexpr BYTE light[3] = {255, 255, 255}, dark[3] = {192, 0, 0};
+    std::memcpy(WhiteSquareColors, light, sizeof light);
+    std::memcpy(BlackSquareColors, dark, sizeof dark);
+}
 
 int FormatFixed(char* out, int size, const char* format, ...) {
     // The panel's numbers keep their decimal point whatever locale the window system

@@ -67,6 +67,12 @@ extern HBRUSH hBlackBrush;
 extern BYTE WhiteSquareColors[3];
 extern BYTE BlackSquareColors[3];
 
+// The flags and settings the display defines (engine/qdldefs.h: MaxLevel, AverageTime,
+// MultiMove, ComputerColor, SoundOn, Turned, Editing), ShowBestLine and the square
+// colours back to their values before start-up, the engine's too (ResetEngineGlobals).
+// The brushes are not remade. For tests.
+void ResetDisplayGlobals();
+
 // Coordinate labels: "A" to "H" for the files, "1" to "8" for the ranks.
 extern const char* const CharArray[8];
 extern const char* const NumArray[8];

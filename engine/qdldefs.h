@@ -1,7 +1,7 @@
 // Shared definitions of Quendal: the types of the board model and every program-wide
-// global. Each global is declared here once, with what it holds and who writes it; the
-// engine defines all of them (board.cpp, search.cpp, qdldefs.cpp, ...), no other layer
-// defines any of them again.
+// global. Each global is declared here once, with what it holds and who writes it, and
+// defined once: the position and the search's values by the engine, the flags and
+// settings by the layer named above each group.
 #pragma once
 
 #include <array>
@@ -162,65 +162,81 @@ extern NODEVAL Nodes;
 extern CLOCKTYPE ChessClock;
 
 // ---------------------------------------------------------------------------------------
-// Program-wide flags and settings (defined in qdldefs.cpp). Flags hold 0 or 1.
+// Program-wide flags and settings. Flags hold 0 or 1. Each is declared here once and
+// defined by the lowest layer that reads or writes it, so that a layer reading a flag
+// of a higher one does not link: the engine defines only what the search reads
+// (qdldefs.cpp); the game record and the book (gamecore), the display, game control and
+// the main window define the rest. Each layer's Reset...Globals puts its own back to
+// the values before start-up (for tests).
 // ---------------------------------------------------------------------------------------
+// Defined by the engine (qdldefs.cpp). Restores them, PieceValue, SkipSearch and
+// ComputerThinking.
+void ResetEngineGlobals();
 // Playing level. Settings file (default easygame), level commands, loaded game.
 extern LEVELTYPE Level;
+// Seconds the program means to spend on its current move. StartAnalysis.
+extern double WantedTime;
+// The program thinks about its own move (or a hint). StartAnalysis, hint, pondering.
+extern int16_t Analysis;
+// The search ignores its time allowance. Cleared by every new game; loaded game.
+extern int16_t SingleStep;
+// The side whose clock and move line move entry addresses: the side to move after every
+// make and take-back. New game (white), the game record, loaded game.
+extern COLORTYPE ProgramColor;
+
+// Defined by the game record and the book (gamecore: game/small.cpp, game/book.cpp).
+// Half-moves played in the game. Game record (+1/-1), new game (0), loaded game.
+extern int16_t MoveNo;
+// The book is searched while MoveNo < UseLib: 200 in book, 0 without book. Book, new game.
+extern int16_t UseLib;
+// Index of the current entry of the opening library; > 0 in book. Book lookup.
+extern int16_t LibNo;
+// The line the program expects next and its value; empty first move = no hint. Move cycle,
+// game record (ClearHint), loaded game.
+extern LINETYPE HintLine;
+extern MAXTYPE HintEvalu;
+
+// Defined by the display (display/display.cpp), which draws and words them.
 // Search depth limit in plies, at most 23. Settings (default 23), "Play Search...", level
 // commands reset it to 23, loaded game.
 extern uint8_t MaxLevel;
 // Seconds per move (normal), minutes per game (fullgametime). Settings (default 5.0),
 // level commands, loaded game.
 extern double AverageTime;
-// Seconds the program means to spend on its current move. StartAnalysis.
-extern double WantedTime;
-// The game clocks by COLORTYPE. Clock glue of the game record, new game, level commands, load.
-extern CLOCKTYPE ChessTime[2];
-// A game clock runs / which one. StartChessTime, StopChessTime, new game, new position.
-extern int16_t Running;
-extern COLORTYPE RunColor;
-// The program thinks about its own move (or a hint). StartAnalysis, hint, pondering.
-extern int16_t Analysis;
-// The program thinks on the opponent's time with the predicted move made. Move cycle.
-extern int16_t Opan;
-// Demonstration mode: the program plays both sides. "Demo mode"; Stop and start-up clear it.
-extern int16_t AutoPlay;
 // Two-player mode. Start-up (0), loaded game.
 extern int16_t MultiMove;
-// The search ignores its time allowance. Cleared by every new game; loaded game.
-extern int16_t SingleStep;
-// The game has ended. End-of-game detection of move entry; new game and the end dialog clear it.
-extern int16_t GameOver;
-// The reason shown in the end-of-game dialog (zero-terminated). End-of-game detection.
-extern char EndGameMessage[255];
-// The side whose clock and move line move entry addresses: the side to move after every
-// make and take-back. New game (white), the game record, loaded game.
-extern COLORTYPE ProgramColor;
 // The colour the computer plays against the user. Main window, set-up mode.
 extern COLORTYPE ComputerColor;
-// Half-moves played in the game. Game record (+1/-1), new game (0), loaded game.
-extern int16_t MoveNo;
-// The computer's last move came from the opening library. Move cycle, new game.
-extern int16_t InLibrary;
-// The user completed a legal move (set by the board's click handler). Move cycle, polling.
-extern int16_t GotValidMove;
-// 1 while a click is dispatched from inside the search. Polling.
-extern int16_t NoComputerMove;
-// The book is searched while MoveNo < UseLib: 200 in book, 0 without book. Book, new game.
-extern int16_t UseLib;
-// Index of the current entry of the opening library; > 0 in book. Book lookup.
-extern int16_t LibNo;
 // Beeps on. Settings (default 1), "Sound".
 extern int16_t SoundOn;
 // The board is drawn from Black's side. "Reverse board", start-up (0), loaded game.
 extern int16_t Turned;
 // Arrange mode is active (for the drawing code). Set-up mode.
 extern int16_t Editing;
-// 1 while the computer's turn runs. Main window.
-extern TURNTYPE WhoseTurn;
+
+// Defined by game control (game/timelib.cpp, cycle.cpp, scan.cpp, entry.cpp).
+// The game clocks by COLORTYPE. Clock glue of the game record, new game, level commands, load.
+extern CLOCKTYPE ChessTime[2];
+// A game clock runs / which one. StartChessTime, StopChessTime, new game, new position.
+extern int16_t Running;
+extern COLORTYPE RunColor;
+// The program thinks on the opponent's time with the predicted move made. Move cycle.
+extern int16_t Opan;
+// Demonstration mode: the program plays both sides. "Demo mode"; Stop and start-up clear it.
+extern int16_t AutoPlay;
+// The computer's last move came from the opening library. Move cycle, new game.
+extern int16_t InLibrary;
+// The user completed a legal move (set by the board's click handler). Move cycle, polling.
+extern int16_t GotValidMove;
+// 1 while a click is dispatched from inside the search. Polling.
+extern int16_t NoComputerMove;
 // Command id stored by undo or redo while the computer thinks; 0 = none. Menu commands, polling.
 extern int16_t MessageToPost;
-// The line the program expects next and its value; empty first move = no hint. Move cycle,
-// game record (ClearHint), loaded game.
-extern LINETYPE HintLine;
-extern MAXTYPE HintEvalu;
+// The game has ended. End-of-game detection of move entry; new game and the end dialog clear it.
+extern int16_t GameOver;
+// The reason shown in the end-of-game dialog (zero-terminated). End-of-game detection.
+extern char EndGameMessage[255];
+
+// Defined by the main window (shell/quendal.cpp).
+// 1 while the computer's turn runs. Main window.
+extern TURNTYPE WhoseTurn;

@@ -21,6 +21,8 @@ int16_t LibDepth;
 int16_t OpCount;
 int16_t Found;
 void (*LibraryReport)(const char* message);
+int16_t UseLib = 0;
+int16_t LibNo = 0;
 
 // The bytes behind Openings. A read file keeps exactly the bytes read, so that a walk
 // beyond them is caught by the guards below (and by the address sanitizer in tests).

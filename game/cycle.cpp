@@ -16,6 +16,10 @@
 
 long DemoGames = 0;
 int16_t CloseAfterTurn = 0;
+int16_t Opan = 0;
+int16_t AutoPlay = 0;
+int16_t InLibrary = 0;
+int16_t GotValidMove = 0;
 
 // Step 1. The time allowance, then a book move or a search into MainLine. Answers false
 // when Stop came while the book move was chosen: nothing is played then.

@@ -12,6 +12,9 @@
 #include "game/timelib.h"
 #include "platform/translate.h"
 
+int16_t GameOver = 0;
+char EndGameMessage[255];
+
 // Values of the program's own search (1/256 pawn) that PrintComment reads in HintEvalu.
 static constexpr int MATEANNOUNCED = 29823; // above: a mate found within 17 plies
 static constexpr int MATEVALUE = 31872;     // the mate value the move count is taken from

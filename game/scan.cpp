@@ -18,6 +18,8 @@ HACCEL hAccel = nullptr;
 HMENU MainMenu = nullptr;
 HMENU ThinkMenu = nullptr;
 int16_t searchstatedepth = 0;
+int16_t NoComputerMove = 0;
+int16_t MessageToPost = 0;
 
 void getprogramstate() {
     searchstatedepth = Depth;

@@ -1,8 +1,22 @@
 #include "game/small.h"
 
 #include "engine/board.h"
+#include "game/book.h"
 
 MOVETYPE KeyMove = ZeroMove;
+int16_t MoveNo = 0;
+LINETYPE HintLine = {};
+MAXTYPE HintEvalu = 0;
+
+void ResetGameCoreGlobals() {
+    ResetEngineGlobals();
+    KeyMove = ZeroMove;
+    MoveNo = 0;
+    HintLine = {};
+    HintEvalu = 0;
+    UseLib = 0;
+    LibNo = 0;
+}
 
 void ResetMoves() {
     Depth = -1;

@@ -13,6 +13,11 @@
 // pondered move.
 extern MOVETYPE KeyMove;
 
+// KeyMove and the globals this layer defines (MoveNo, UseLib, LibNo, HintLine, HintEvalu;
+// engine/qdldefs.h) back to their values before start-up, the engine's too
+// (ResetEngineGlobals). For tests.
+void ResetGameCoreGlobals();
+
 // Empty record: Depth = -1 and MovTab[-1] = ZeroMove (the start marker).
 void ResetMoves();
 // Makes a move of the record (or of a line looked ahead): Depth + 1, MoveNo + 1, the move

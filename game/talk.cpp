@@ -14,6 +14,7 @@
 #include "engine/nodes.h"
 #include "engine/random.h"
 #include "game/book.h"
+#include "game/cycle.h"
 #include "game/entry.h"
 #include "game/small.h"
 #include "game/timelib.h"
@@ -175,6 +176,25 @@ void ClearPVTable() {
     for (int color = white; color <= black; color++)
         for (int piece = king; piece <= pawn; piece++)
             for (int square = 0; square < BOARDSIZE; square++) PVTable[color][piece][square] = 0;
+}
+
+void ResetGameGlobals() {
+    ResetGameCoreGlobals();
+    ResetDisplayGlobals();
+    InitChessTime();
+    Running = 0;
+    RunColor = white;
+    Opan = 0;
+    AutoPlay = 0;
+    InLibrary = 0;
+    GotValidMove = 0;
+    NoComputerMove = 0;
+    MessageToPost = 0;
+    GameOver = 0;
+    EndGameMessage[0] = 0;
+    DemoGames = 0;
+    CloseAfterTurn = 0;
+    Colon = 1;
 }
 
 void ResetGame() {

@@ -21,6 +21,11 @@ inline constexpr unsigned IDM_SOUND = 24380;
 // StartUp opens it, QuitProgram closes it.
 extern std::FILE* OutputFile;
 
+// The flags game control defines (engine/qdldefs.h), the clocks, DemoGames,
+// CloseAfterTurn and Colon back to their values before start-up, and those of the layers
+// below (ResetGameCoreGlobals, ResetDisplayGlobals). For tests.
+void ResetGameGlobals();
+
 // StartUp, then NewGame. Called once by the main window during its set-up.
 void Talk();
 // Once per run: seeds the random generator, reads the settings, builds the attack table,

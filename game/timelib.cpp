@@ -11,6 +11,9 @@
 #include "platform/window.h"
 
 int16_t Colon = 1;
+CLOCKTYPE ChessTime[2];
+int16_t Running = 0;
+COLORTYPE RunColor = white;
 
 void InitChessTime() {
     InitTime(&ChessTime[white]);

@@ -12,6 +12,13 @@
 #include "shell/ids.h"
 #include "shell/menus.h"
 
+TURNTYPE WhoseTurn = 0;
+
+void ResetShellGlobals() {
+    ResetGameGlobals();
+    WhoseTurn = 0;
+}
+
 // ---------------------------------------------------------------------------------------
 // The application.
 // ---------------------------------------------------------------------------------------

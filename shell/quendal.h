@@ -126,5 +126,9 @@ private:
     void BindResponses();
 };
 
+// WhoseTurn back to 0 and every lower layer's globals to their values before start-up
+// (ResetGameGlobals). For tests.
+void ResetShellGlobals();
+
 // The caption of the main window.
 inline constexpr char MAINTITLE[] = "Quendal V1.2";

@@ -317,7 +317,6 @@ static void Search(MOVETYPE* best, MOVETYPE* ponder) {
     SEARCHHOOKS saved = SearchHooks;
     SearchHooks = {SearchPoll, ShowBestLine, nullptr, NoteRootMove};
     Analysis = 1;
-    Opan = 0;
     SingleStep = 0;
     int maxlevel = MAXPLY;
     if (golimits.mate) {

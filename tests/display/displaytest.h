@@ -40,13 +40,8 @@ protected:
             boxes.push_back(std::string(caption) + ": " + text);
             return 1;
         });
-        Turned = 0;
+        ResetDisplayGlobals();
         Level = normal;
-        Editing = 0;
-        MultiMove = 0;
-        ComputerColor = black;
-        ShowBestLine = 1;
-        SoundOn = 1;
         window = new TBoardWindow(nullptr, "Quendal");
         // Its height counts a menu bar, which this window has not: the client area is then
         // as high as the main window's.

@@ -19,10 +19,9 @@ namespace {
 struct SearchTest : ::testing::Test {
     void SetUp() override {
         ResetSearchHooks();
-        for (int p = 0; p < 7; p++) PieceValue[p] = InitialPieceValue[p];
+        ResetEngineGlobals();
         Level = plysearch;
         Analysis = 1;
-        Opan = 0;
         SingleStep = 1;
         WantedTime = 1.0e6;
         SRand15(1);

@@ -82,10 +82,7 @@ protected:
             previous = value ? value : "";
             setenv(name, (scratch / name).c_str(), 1);
         }
-        Running = 0;
-        ComputerThinking = 0;
-        GameOver = 0;
-        HintEvalu = 0;
+        ResetGameGlobals();
     }
     void TearDown() override {
         if (Running) KillTimer(hWndMain, CLOCKTIMER);

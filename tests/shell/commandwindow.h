@@ -29,7 +29,6 @@ protected:
 
     void SetUp() override {
         ShellTest::SetUp();
-        ShowBestLine = 1; // as the new window's menu shows it, whatever a test before did
         SetFileDialogDirectory(scratch.string());
         // The hint's pauses pass at once.
         SetTickSource([] {

@@ -62,6 +62,8 @@ protected:
         onPoll = nullptr;
         polls = 0;
 
+        // Every program-wide value as a new run of the program finds it.
+        ResetShellGlobals();
         window = new TQdlWindow(nullptr, MAINTITLE);
         window->QuitOnDestroy = FALSE;
         ASSERT_TRUE(window->Create());

@@ -67,6 +67,7 @@ RESULT Search(const BENCHPOSITION& b) {
         std::exit(2);
     }
     PrepareBenchSearch();
+    Opan = 0; // thinking about its own move, not pondering
     InitDisplay();
     auto start = Clock::now();
     FindMove(b.depth);
