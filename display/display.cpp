@@ -8,7 +8,9 @@
 #include "platform/sound.h"
 #include "platform/translate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -85,9 +87,18 @@ int GetValidSquare(POINT p, COLORTYPE player, BOOL CheckPiece) {
 // ---------------------------------------------------------------------------------------
 // Squares and pieces.
 // ---------------------------------------------------------------------------------------
+// a1 (file 0 + rank 0) is dark; mirroring the board keeps the parity.
+static bool LightSquare(int square) {
+    return ((square % 16) + (square / 16)) % 2 == 1;
+}
+
+COLORREF SquareColour(int square) {
+    const BYTE* c = LightSquare(square) ? WhiteSquareColors : BlackSquareColors;
+    return RGB(c[0], c[1], c[2]);
+}
+
 void ClearSquare(int square) {
-    // a1 (file 0 + rank 0) is dark; mirroring the board keeps the parity.
-    bool light = ((square % 16) + (square / 16)) % 2 == 1;
+    const bool light = LightSquare(square);
     POINT p = GetSquareXY(square);
     HDC dc = GetDC(hWndMain);
     HBRUSH old = SelectObject(dc, light ? hWhiteBrush : hBlackBrush);
@@ -116,9 +127,12 @@ void PrintPiece(int square, PIECETYPE piece, COLORTYPE color, DWORD Rop) {
     DrawPieceImage(GetSquareXY(square), PieceBmpArray[piece - 1][color], MaskArray[piece - 1], Rop);
 }
 
+static void RedrawMark(int square);
+
 void DrawNormalBitmap(int square) {
     ClearSquare(square);
     PrintPiece(square, Display[square].piece, Display[square].color, SRCINVERT);
+    RedrawMark(square);
 }
 
 void DrawInvertedBitmap(int square) {
@@ -203,12 +217,28 @@ static bool AttackFramesShown() {
     return Level == easygame && !Editing;
 }
 
+// What is drawn on a square besides its piece and attack frame, by square: the mark drawn
+// there now.
+enum : int8_t { NOMARK = 0, MOVEMARK = 1, CHECKMARK = 2 };
+static int8_t Marks[BOARDSIZE];
+static void WantedMarks(int8_t wanted[BOARDSIZE]);
+static void ShowMarks(const int8_t wanted[BOARDSIZE]);
+
 void PrintBoard() {
     DrawBoard();
     for (int square = 0; square < BOARDSIZE; square++)
         if (OnBoard(square) && Display[square].piece != empty)
             PrintPiece(square, Display[square].piece, Display[square].color, SRCINVERT);
     DrawAlphaNum();
+    // The whole board was painted bare. While a search has moves made on Board (Depth 0
+    // and up) the marks stay what they were: Board then holds no position of the game.
+    int8_t wanted[BOARDSIZE];
+    if (Depth < 0)
+        WantedMarks(wanted);
+    else
+        std::memcpy(wanted, Marks, BOARDSIZE);
+    std::memset(Marks, NOMARK, BOARDSIZE);
+    ShowMarks(wanted);
     if (AttackFramesShown()) ShowAttacks();
 }
 
@@ -223,12 +253,17 @@ static bool SquareChanged(int square) {
 void UpdateBoard() {
     for (int square = 0; square < BOARDSIZE; square++) {
         if (!OnBoard(square) || !SquareChanged(square)) continue;
-        if (Display[square].piece != empty) ClearSquare(square);
+        // A frame on an empty square is wiped with it.
+        if (Display[square].piece != empty || Marks[square]) ClearSquare(square);
+        Marks[square] = 0;
         Display[square].piece = Board[square].piece;
         Display[square].color = Board[square].color;
         if (Display[square].piece != empty)
             PrintPiece(square, Display[square].piece, Display[square].color, SRCINVERT);
     }
+    int8_t wanted[BOARDSIZE];
+    WantedMarks(wanted);
+    ShowMarks(wanted);
     if (AttackFramesShown()) ShowAttacks();
 }
 
@@ -243,22 +278,52 @@ void InitDisplay() {
 void ClearDisplay() {
     ClearInfoWindow();
     for (BOARDIDTYPE& entry : Display) entry.piece = empty;
+    SetLastMove(ZeroMove);
 }
 
 // ---------------------------------------------------------------------------------------
 // Attack frames of the easy level.
 // ---------------------------------------------------------------------------------------
-void FrameSquare(int square, BOOL Defended) {
+// A one-pixel outline `inset` pixels inside the square, in `colour`.
+static void Outline(int square, int inset, COLORREF colour) {
     POINT p = GetSquareXY(square);
     HDC dc = GetDC(hWndMain);
-    HPEN red = Defended ? nullptr : CreatePen(PS_SOLID, 1, RGB(192, 0, 0));
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
     HBRUSH oldBrush = SelectObject(dc, GetStockBrush(NULL_BRUSH));
-    HPEN oldPen = SelectObject(dc, red ? red : GetStockPen(BLACK_PEN));
-    Rectangle(dc, p.x + 1, p.y + 1, p.x + 35, p.y + 35);
+    HPEN oldPen = SelectObject(dc, pen);
+    Rectangle(dc, p.x + inset, p.y + inset, p.x + SQUARESIZE - inset, p.y + SQUARESIZE - inset);
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
-    if (red) DeleteObject(red);
+    DeleteObject(pen);
     ReleaseDC(hWndMain, dc);
+}
+
+// Any channel a third of the range apart shows; the default red frame on the default
+// dark red square (192, 0, 0 on 192, 0, 0) does not.
+static constexpr int SHOWINGDIFFERENCE = 85;
+
+static bool Shows(COLORREF colour, COLORREF background) {
+    const int dr = std::abs(GetRValue(colour) - GetRValue(background));
+    const int dg = std::abs(GetGValue(colour) - GetGValue(background));
+    const int db = std::abs(GetBValue(colour) - GetBValue(background));
+    return std::max({dr, dg, db}) >= SHOWINGDIFFERENCE;
+}
+
+COLORREF FrameColour(std::initializer_list<COLORREF> candidates, COLORREF background) {
+    for (COLORREF colour : candidates)
+        if (Shows(colour, background)) return colour;
+    // Every channel is at least half the range from 0 or from 255.
+    return Shows(RGB(0, 0, 0), background) ? RGB(0, 0, 0) : RGB(255, 255, 255);
+}
+
+void FrameSquare(int square, BOOL Defended) {
+    // Where the frame's own colour would vanish: white for a covered piece, yellow for a
+    // hanging one, so the two still differ.
+    const COLORREF colour = Defended
+                                ? FrameColour({RGB(0, 0, 0), RGB(255, 255, 255)}, SquareColour(square))
+                                : FrameColour({RGB(192, 0, 0), RGB(255, 255, 0), RGB(0, 255, 255)},
+                                              SquareColour(square));
+    Outline(square, 1, colour);
 }
 
 // Redraws the square from Board without its frame.
@@ -266,6 +331,7 @@ static void RemoveFrame(int square) {
     Board[square].attacked = 0;
     ClearSquare(square);
     PrintPiece(square, Board[square].piece, Board[square].color, SRCINVERT);
+    RedrawMark(square);
 }
 
 void ShowAttacks() {
@@ -285,6 +351,68 @@ void ShowAttacks() {
 void HideAttacks() {
     for (int square = 0; square < BOARDSIZE; square++)
         if (OnBoard(square) && Board[square].attacked == 1) RemoveFrame(square);
+}
+
+// ---------------------------------------------------------------------------------------
+// Last move and check frames.
+// ---------------------------------------------------------------------------------------
+int16_t ShowLastMove = 0;
+static MOVETYPE LastMove; // the move whose squares are marked; empty: none
+
+void SetLastMove(const MOVETYPE& move) {
+    LastMove = move;
+}
+
+// The frames sit inside the attack frame (1 pixel in), two pixels wide, so both show on
+// a square that has both. One colour for the last move's two squares when one shows on
+// both square colours.
+static COLORREF MarkColour(int square, int8_t mark) {
+    static constexpr COLORREF moveColours[] = {RGB(0, 128, 255), RGB(0, 176, 0), RGB(255, 0, 255)};
+    static constexpr COLORREF checkColours[] = {RGB(255, 144, 0), RGB(255, 0, 255), RGB(0, 176, 0)};
+    const COLORREF* colours = mark == CHECKMARK ? checkColours : moveColours;
+    const COLORREF light = RGB(WhiteSquareColors[0], WhiteSquareColors[1], WhiteSquareColors[2]);
+    const COLORREF dark = RGB(BlackSquareColors[0], BlackSquareColors[1], BlackSquareColors[2]);
+    for (int i = 0; i < 3; i++)
+        if (Shows(colours[i], light) && Shows(colours[i], dark)) return colours[i];
+    return FrameColour({colours[0], colours[1], colours[2]}, SquareColour(square));
+}
+
+static void DrawMark(int square) {
+    const COLORREF colour = MarkColour(square, Marks[square]);
+    Outline(square, 2, colour);
+    Outline(square, 3, colour);
+}
+
+static void RedrawMark(int square) {
+    if (Marks[square]) DrawMark(square);
+}
+
+// The marks the position asks for: the last move's squares, then the king of the side
+// to move when it is in check.
+static void WantedMarks(int8_t wanted[BOARDSIZE]) {
+    std::memset(wanted, NOMARK, BOARDSIZE);
+    if (!ShowLastMove || Editing) return;
+    if (LastMove.movpiece != empty) {
+        wanted[LastMove.old] = MOVEMARK;
+        wanted[LastMove.new1] = MOVEMARK;
+    }
+    const int kingSquare = PieceTab[Player][0].isquare;
+    if (OnBoard(kingSquare) && Board[kingSquare].piece == king && Attacks(Opponent, kingSquare))
+        wanted[kingSquare] = CHECKMARK;
+}
+
+// Brings the marks on screen in line with `wanted`; a square is touched only when its
+// mark changes.
+static void ShowMarks(const int8_t wanted[BOARDSIZE]) {
+    for (int square = 0; square < BOARDSIZE; square++) {
+        if (!OnBoard(square) || wanted[square] == Marks[square]) continue;
+        if (Marks[square] && !wanted[square]) {
+            Marks[square] = NOMARK;
+            DrawNormalBitmap(square); // the attack frames follow in UpdateBoard/PrintBoard
+        }
+        Marks[square] = wanted[square];
+        RedrawMark(square);
+    }
 }
 
 // ---------------------------------------------------------------------------------------

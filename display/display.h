@@ -16,6 +16,8 @@
 #include "platform/drawing.h"
 #include "platform/types.h"
 
+#include <initializer_list>
+
 class TInfoWindow;
 
 // ---------------------------------------------------------------------------------------
@@ -119,12 +121,30 @@ void UpdateBoard();
 void InitDisplay();
 // Resets the information panel, then empties Display.
 void ClearDisplay();
-// The attack frame on the square: black when Defended, red when not.
+// The attack frame on the square: black when Defended, red when not; where that colour
+// would not show on the square's colour, the frame takes one that does (FrameColour).
 void FrameSquare(int square, BOOL Defended);
 // Frames every user's piece that the computer attacks; removes frames no longer due.
 void ShowAttacks();
 // Removes every attack frame.
 void HideAttacks();
+
+// ---------------------------------------------------------------------------------------
+// Frames on the last move and a king in check.
+// ---------------------------------------------------------------------------------------
+// 1: the two squares of the game's last move and the king of the side to move, when it
+// is in check, are framed. 0 at first; the settings file and the "Show &Last Move"
+// command write it.
+extern int16_t ShowLastMove;
+// The move whose squares the last-move frames mark (ZeroMove: none); the next
+// UpdateBoard or PrintBoard shows it. Called by move entry and take-back after each
+// change of the game, and (with ZeroMove) for a new game or position.
+void SetLastMove(const MOVETYPE& move);
+// The first of `candidates` that shows on `background`: one of its channels differs by
+// at least a third of the range. Black or white, whichever shows, when none does.
+COLORREF FrameColour(std::initializer_list<COLORREF> candidates, COLORREF background);
+// The colour of the bare square.
+COLORREF SquareColour(int square);
 
 // ---------------------------------------------------------------------------------------
 // Status texts. Each sets one field of the information panel (TInfo) at once.

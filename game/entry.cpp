@@ -28,6 +28,8 @@ static void ChangeGame(MOVETYPE* move, void (*change)(MOVETYPE*)) {
     StopChessTime();
     PrintMove(MoveNo, ProgramColor, *move, ChessTime[RunColor].totaltime);
     change(move);
+    // Made or taken back, the game's last move is now at MovTab[Depth].
+    SetLastMove(MovTab[Depth]);
     UpdateBoard();
     PrintComment();
     StartChessTime(ProgramColor);

@@ -234,6 +234,7 @@ void ResetNewPos() {
     if (Running) KillTimer(hWndMain, CLOCKTIMER);
     Running = 0;
     ClearHint();
+    SetLastMove(ZeroMove);
 }
 
 // Undo and Redo forget the hint before the move is shown: its value is the program's

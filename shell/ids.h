@@ -34,6 +34,7 @@ inline constexpr unsigned IDM_PIECEVALUES = 24379; // "&Piece Values..."
 inline constexpr unsigned IDM_COLORS = 24375;       // "&Colours..."
 inline constexpr unsigned IDM_REVERSEBOARD = 24360; // "&Reverse board"
 inline constexpr unsigned IDM_BESTLINE = 24376;     // "&Show BestLine"
+inline constexpr unsigned IDM_LASTMOVE = 24381;     // "Show &Last Move"
 
 // Items of the bar itself.
 inline constexpr unsigned IDM_PASS = 24366; // "&Pass"

@@ -40,6 +40,7 @@ static const MenuItem DisplayItems[] = {
     {"&Colours...", IDM_COLORS},
     {"&Reverse board", IDM_REVERSEBOARD},
     {"&Show BestLine", IDM_BESTLINE, MF_CHECKED},
+    {"Show &Last Move", IDM_LASTMOVE},
 };
 
 static const MenuItem HelpItems[] = {
