@@ -319,10 +319,10 @@ COLORREF FrameColour(std::initializer_list<COLORREF> candidates, COLORREF backgr
 void FrameSquare(int square, BOOL Defended) {
     // Where the frame's own colour would vanish: white for a covered piece, yellow for a
     // hanging one, so the two still differ.
-    const COLORREF colour = Defended
-                                ? FrameColour({RGB(0, 0, 0), RGB(255, 255, 255)}, SquareColour(square))
-                                : FrameColour({RGB(192, 0, 0), RGB(255, 255, 0), RGB(0, 255, 255)},
-                                              SquareColour(square));
+    const COLORREF colour =
+        Defended ? FrameColour({RGB(0, 0, 0), RGB(255, 255, 255)}, SquareColour(square))
+                 : FrameColour({RGB(192, 0, 0), RGB(255, 255, 0), RGB(0, 255, 255)},
+                               SquareColour(square));
     Outline(square, 1, colour);
 }
 

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+int16_t DragAndRelease = 1;
+
 static int16_t IsDragging = 0;        // a mouse drag runs (DragStart to DragEnd)
 static HBITMAP hDragPiece = nullptr;  // the bitmap being moved
 static HBITMAP hDragMask = nullptr;   // its mask

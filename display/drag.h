@@ -31,6 +31,11 @@ void SlidePiece(int end, int start);
 // 1 between DragStart and DragEnd.
 BOOL DragActive();
 
+// 1: a piece pressed and carried to another square is put down there when the button is
+// let go, as a second press there would; 0: only the second press puts it down. 1 at
+// first; the settings file writes it.
+extern int16_t DragAndRelease;
+
 // The steps the operations above are made of.
 // Copies the piece-sized screen area at `p` into a new background copy.
 void SaveBackground(POINT& p);

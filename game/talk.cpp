@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "display/display.h"
+#include "display/drag.h"
 #include "engine/board.h"
 #include "engine/evalu.h"
 #include "engine/movgen.h"
@@ -104,6 +105,9 @@ void ReadSettings() {
     MaxLevel = uint8_t(maxlevel > MAXPLY || maxlevel < 1 ? MAXPLY : maxlevel);
 
     SoundOn = GetPrivateProfileInt(INISECTION, "SoundOn", 1, INIFILENAME) != 0;
+    // Switches added later: a file without them reads as before they existed.
+    ShowLastMove = GetPrivateProfileInt(INISECTION, "ShowLastMove", 0, INIFILENAME) != 0;
+    DragAndRelease = GetPrivateProfileInt(INISECTION, "DragRelease", 1, INIFILENAME) != 0;
 }
 
 static void WriteSetting(const char* key, const char* value) {
@@ -130,6 +134,10 @@ void WriteSettings() {
     WriteSetting("MaxLevel", buf);
     std::snprintf(buf, BUFSIZE, "%d", int(SoundOn));
     WriteSetting("SoundOn", buf);
+    std::snprintf(buf, BUFSIZE, "%d", int(ShowLastMove));
+    WriteSetting("ShowLastMove", buf);
+    std::snprintf(buf, BUFSIZE, "%d", int(DragAndRelease));
+    WriteSetting("DragRelease", buf);
 }
 
 // ---------------------------------------------------------------------------------------

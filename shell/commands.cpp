@@ -63,6 +63,12 @@ void TQdlWindow::IDMBestLine(MSG&) {
     if (!ShowBestLine) ClearBestLine();
 }
 
+void TQdlWindow::IDMLastMove(MSG&) {
+    ShowLastMove = !ShowLastMove;
+    CheckItem(hMenu, IDM_LASTMOVE, ShowLastMove);
+    UpdateBoard();
+}
+
 // The user takes the side not to move; the computer moves for the side he had.
 void TQdlWindow::IDMPass(MSG&) {
     Input.PutDown();

@@ -47,6 +47,9 @@ void TQdlWindow::UndoMove(MSG&) {
     EnableMenuItem(hMenu, IDM_REDO, MF_BYCOMMAND | MF_ENABLED);
     CurPlayer = Player;
     ComputerColor = Opponent;
+    // The board was drawn before the sides changed: the easy level's frames are due for
+    // the computer's new colour.
+    UpdateBoard();
 }
 
 void TQdlWindow::RedoUndo(MSG&) {
@@ -60,6 +63,7 @@ void TQdlWindow::RedoUndo(MSG&) {
     EnableMenuItem(hMenu, IDM_UNDO, MF_BYCOMMAND | MF_ENABLED);
     CurPlayer = Player;
     ComputerColor = Opponent;
+    UpdateBoard();
 }
 
 // A move entered after some undos drops the moves that were taken back.

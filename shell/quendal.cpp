@@ -90,6 +90,7 @@ void TQdlWindow::BindResponses() {
     OnCommand(IDM_COLORS, &TQdlWindow::IDMColors);
     OnCommand(IDM_REVERSEBOARD, &TQdlWindow::IDMReverseBoard);
     OnCommand(IDM_BESTLINE, &TQdlWindow::IDMBestLine);
+    OnCommand(IDM_LASTMOVE, &TQdlWindow::IDMLastMove);
     OnCommand(IDM_PASS, &TQdlWindow::IDMPass);
     OnCommand(IDM_HINT, &TQdlWindow::IDMHint);
     OnCommand(CM_HELP, &TQdlWindow::Help);
@@ -117,6 +118,7 @@ void TQdlWindow::SetupWindow() {
     InstallSearchHooks();
     Talk();
     CheckLevelMenu(Level);
+    CheckMenuItem(hMenu, IDM_LASTMOVE, MF_BYCOMMAND | (ShowLastMove ? MF_CHECKED : MF_UNCHECKED));
     // The settings file may have changed the square colours.
     MakeSquareBrushes();
     Input.Dragging = 1;

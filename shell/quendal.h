@@ -89,6 +89,7 @@ public:
     void IDMColors(MSG& msg);
     void IDMReverseBoard(MSG& msg);
     void IDMBestLine(MSG& msg);
+    void IDMLastMove(MSG& msg);
     // Items of the bar.
     void IDMPass(MSG& msg);
     void IDMHint(MSG& msg);

@@ -84,6 +84,28 @@ TEST_F(ScreenshotTest, OtherSquareColours) {
     MakeSquareBrushes();
 }
 
+TEST_F(ScreenshotTest, FramesOnTheLastMoveACheckAndThreats) {
+    // Black has just played Bb4+ from f8: both squares of the move and the king in check
+    // are framed; at the easy level the king, attacked and covered by nothing, has a red
+    // frame as well.
+    Level = easygame;
+    ComputerColor = black;
+    ShowLastMove = 1;
+    Position("rnbqk1nr/pppp1ppp/8/4p3/1b2P3/8/PPP2PPP/RNBQKBNR w KQkq - 1 3");
+    SetLastMove(Move("f8", "b4", bishop));
+    UpdateBoard();
+    FillPanel();
+    Message("CHECK");
+    Screenshot(Dir() + "/board-last-move-and-check.png");
+    // A hanging knight on a dark square (d4), where red would not show, beside the
+    // covered pawn on d2.
+    Position("rnbqk1nr/pppp1ppp/8/4p3/1b1N4/8/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    FillPanel();
+    Screenshot(Dir() + "/board-threat-on-dark-square.png");
+    EXPECT_EQ(Board[Sq("d4")].attacked, 1);
+    ShowLastMove = 0;
+}
+
 TEST_F(ScreenshotTest, PanelWhileThinking) {
     Level = fullgametime;
     AverageTime = 15;

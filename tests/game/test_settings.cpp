@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "display/drag.h"
 #include "game/talk.h"
 #include "platform/menu.h"
 #include "platform/profile.h"
@@ -36,6 +37,8 @@ protected:
         AverageTime = 5.0;
         MaxLevel = 23;
         SoundOn = 1;
+        ShowLastMove = 0;
+        DragAndRelease = 1;
         const BYTE light[3] = {255, 255, 255}, dark[3] = {192, 0, 0};
         std::copy(light, light + 3, WhiteSquareColors);
         std::copy(dark, dark + 3, BlackSquareColors);
@@ -47,7 +50,7 @@ protected:
     std::string ini;
 };
 
-TEST_F(Settings, AFirstRunPlaysTheDefaultsAndWritesTheSixKeys) {
+TEST_F(Settings, AFirstRunPlaysTheDefaultsAndWritesEveryKey) {
     ReadSettings();
     EXPECT_EQ(Level, easygame);
     EXPECT_EQ(AverageTime, 5.0);
@@ -66,7 +69,7 @@ TEST_F(Settings, AFirstRunPlaysTheDefaultsAndWritesTheSixKeys) {
     const std::vector<std::string> expected = {
         "[QUENDAL]", "WhiteSquare=16777215", "BlackSquare=192",
         "Level=2",   "AverageTime=5.000000", "MaxLevel=23",
-        "SoundOn=1"};
+        "SoundOn=1", "ShowLastMove=0",       "DragRelease=1"};
     EXPECT_EQ(lines, expected);
 }
 
@@ -110,6 +113,10 @@ TEST_F(Settings, ValuesAreReadWithTheirRules) {
         {"BlackSquare=dark\n", [] { return BlackSquareColors[0] == 192; },
          "a colour that is no number keeps the built-in one"},
         {"SoundOn=0\n", [] { return SoundOn == 0; }, "sound off"},
+        {"ShowLastMove=1\n", [] { return ShowLastMove == 1; }, "the last move framed"},
+        {"SoundOn=1\n", [] { return ShowLastMove == 0 && DragAndRelease == 1; },
+         "a file without the later switches: no frames, drag and release"},
+        {"DragRelease=0\n", [] { return DragAndRelease == 0; }, "two presses only"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);

@@ -128,8 +128,8 @@ struct RECORD {
 int main(int argc, char** argv) {
     const int games = argc > 1 ? std::atoi(argv[1]) : 3;
     const int moves = argc > 2 ? std::atoi(argv[2]) : 30;
-    const auto home = std::filesystem::temp_directory_path() /
-                      ("quendal-thinktime-" + std::to_string(getpid()));
+    const auto home =
+        std::filesystem::temp_directory_path() / ("quendal-thinktime-" + std::to_string(getpid()));
     std::filesystem::create_directories(home);
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);
     InitPlatform(argc, argv);
@@ -162,13 +162,18 @@ int main(int argc, char** argv) {
             watch = WATCH{Clock::now(), Clock::now()};
             Click(m.new1);
             if (MoveNo % 2 != 0 && !gameEnded) break; // the computer did not answer
-            RECORD r{g, n, ChessClock.totaltime < 0, WantedTime, ChessClock.totaltime,
-                     ChessTime[computer].totaltime - clockBefore, MaxDepth};
+            RECORD r{g,
+                     n,
+                     ChessClock.totaltime < 0,
+                     WantedTime,
+                     ChessClock.totaltime,
+                     ChessTime[computer].totaltime - clockBefore,
+                     MaxDepth};
             records.push_back(r);
             std::printf("game %d move %2d  %s wanted %5.2f s  search %5.2f s  clock %5.2f s  "
                         "depth %2d  longest root move %5.2f s%s\n",
-                        g, n, r.book ? "book" : "    ", r.wanted, r.book ? 0.0 : r.search,
-                        r.clock, r.book ? 0 : r.depth, watch.longestRootMove,
+                        g, n, r.book ? "book" : "    ", r.wanted, r.book ? 0.0 : r.search, r.clock,
+                        r.book ? 0 : r.depth, watch.longestRootMove,
                         !r.book && r.search > 1.5 * r.wanted ? "  PAST 1.5 x WANTED" : "");
             if (watch.past)
                 std::printf("    first root move past 1.5 x wanted at %.2f s, iteration %d, "
