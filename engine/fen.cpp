@@ -126,12 +126,6 @@ bool IsNumber(std::string_view s) {
     return true;
 }
 
-// A history entry that ends every reversible stretch and names a square as "moved":
-// a king entry with a pawn as content is irreversible for every rule.
-MOVETYPE MarkMoved(int square) {
-    return {SQUARETYPE(square), SQUARETYPE(square), 0, king, pawn};
-}
-
 // Castling letters into rights[colour][long, short].
 bool ParseCastling(std::string_view castling, bool rights[2][2], std::string* error) {
     if (castling.empty() || castling == "-") return true;
@@ -148,7 +142,8 @@ bool ParseCastling(std::string_view castling, bool rights[2][2], std::string* er
 }
 
 // The last move played: the double step that passed the en passant square, or else a
-// neutral irreversible entry off the board.
+// neutral entry off the board that ends every reversible stretch (a king "capturing" a
+// pawn there is irreversible for every rule).
 bool ParsePassant(std::string_view passant, const Placement& pl, COLORTYPE mover, MOVETYPE& last,
                   std::string* error) {
     last = {8, 8, 0, king, pawn};
@@ -167,22 +162,14 @@ bool ParsePassant(std::string_view passant, const Placement& pl, COLORTYPE mover
     return true;
 }
 
-// The history of the position on the board: last at MovTab[-1], then a "moved" entry for
-// every rook at home beside its king at home that has no castling right.
+// The history of the position on the board: last at MovTab[-1], the end marker below it,
+// and the castlings the FEN does not grant as lost before it.
 void WriteHistory(const MOVETYPE& last, const bool rights[2][2]) {
     for (MOVETYPE& m : movetemp) m = ZeroMove;
     Depth = -1;
-    int slot = -1;
-    MovTab[slot--] = last;
-    for (int c = white; c <= black; c++) {
-        int r = c == white ? 0 : 0x70;
-        if (Board[r + 4].piece != king || Board[r + 4].color != c) continue;
-        for (int dir = 0; dir < 2; dir++) {
-            int corner = r + (dir == 0 ? 0 : 7);
-            bool rookthere = Board[corner].piece == rook && Board[corner].color == c;
-            if (rookthere && !rights[c][dir]) MovTab[slot--] = MarkMoved(corner);
-        }
-    }
+    MovTab[-1] = last;
+    for (int c = white; c <= black; c++)
+        LostCastling[c] = int16_t((rights[c][0] ? 0 : lng) + (rights[c][1] ? 0 : shrt));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Reading a position in Forsyth-Edwards notation, for tests and tools (the game itself
-// has no FEN). Castling rights and the en passant square are written into the history,
-// where the engine's history-based rules find them.
+// has no FEN). The en passant square is written into the history as the double step
+// that passed it, the castling rights not granted into LostCastling.
 #pragma once
 
 #include <string>

@@ -87,6 +87,8 @@ int16_t Check(SQUARETYPE square, PIECETYPE inpiece, COLORTYPE incolor) {
     return 1;
 }
 
+int16_t LostCastling[2];
+
 void CalcCastling(COLORTYPE incolor, CASTDIRTYPE& cast) {
     int r = incolor == black ? 0x70 : 0;
     int c = zero;
@@ -94,7 +96,36 @@ void CalcCastling(COLORTYPE incolor, CASTDIRTYPE& cast) {
         if (Check(r, rook, incolor)) c += lng;
         if (Check(r + 7, rook, incolor)) c += shrt;
     }
-    cast = CASTDIRTYPE(c);
+    cast = CASTDIRTYPE(c & ~LostCastling[incolor]);
+}
+
+// A move from or onto a king's or rook's home square ends that square's castlings for
+// good; within the record Check finds the same through the move that lands there.
+static void ForgetMove(const MOVETYPE& m) {
+    for (int c = white; c <= black; c++) {
+        int r = c == black ? 0x70 : 0;
+        for (int sq : {int(m.old), int(m.new1)}) {
+            if (sq == r + 4) LostCastling[c] |= lng + shrt;
+            if (sq == r) LostCastling[c] |= lng;
+            if (sq == r + 7) LostCastling[c] |= shrt;
+        }
+    }
+}
+
+void ShiftHistory(int top) {
+    bool played = true;
+    for (int d = MOVTABFIRST + 1; d <= top && played; d++) played = MovTab[d].movpiece != empty;
+    if (played) ForgetMove(MovTab[MOVTABFIRST + 1]);
+    for (int d = MOVTABFIRST; d < top; d++) MovTab[d] = MovTab[d + 1];
+    MovTab[MOVTABFIRST] = ZeroMove;
+}
+
+int16_t CastlingGone(COLORTYPE incolor) {
+    CASTDIRTYPE cast;
+    Depth++; // Check reads the history from MovTab[Depth - 1]
+    CalcCastling(incolor, cast);
+    Depth--;
+    return int16_t((lng + shrt) & ~cast);
 }
 
 FIFTYTYPE FiftyMoveCnt() {

@@ -72,8 +72,20 @@ int16_t PawnAttacks(COLORTYPE acolor, SQUARETYPE square);
 int16_t Attacks(COLORTYPE acolor, SQUARETYPE square);
 // 1 when square holds inpiece of incolor and no recorded move has landed on it.
 int16_t Check(SQUARETYPE square, PIECETYPE inpiece, COLORTYPE incolor);
-// The castlings (sum of lng and shrt) the history still allows incolor.
+// The castlings (sum of lng and shrt) the history still allows incolor: none that
+// LostCastling rules out, nor where a move of MovTab landed on the king's or rook's square.
 void CalcCastling(COLORTYPE incolor, CASTDIRTYPE& cast);
+// Castlings by colour (sum of lng and shrt) ruled out by moves that MovTab no longer
+// holds: the record keeps only its last plies, and a FEN or a loaded game states its
+// rights without the moves. ShiftHistory, ReadFen, loading a game; cleared with the record.
+extern int16_t LostCastling[2];
+// The game record's shift after a game move: MovTab[MOVTABFIRST + 1 .. top] move one slot
+// down and MovTab[MOVTABFIRST] stays the end marker. When the ply that falls out is a move
+// of this game (no end marker above it), the castlings it ends go to LostCastling.
+void ShiftHistory(int top);
+// The castlings of incolor that are gone for good at the game level (the last move played
+// at MovTab[Depth]): what CalcCastling no longer allows, also where a king or rook is away.
+int16_t CastlingGone(COLORTYPE incolor);
 // Consecutive reversible moves ending with MovTab[Depth].
 FIFTYTYPE FiftyMoveCnt();
 // How often the position after MovTab[Depth] has occurred (1 = first time); with

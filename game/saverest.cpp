@@ -34,6 +34,11 @@ enum : int {
     OFS_PIECEVALUE = 52,
 };
 static constexpr int BOARDENTRYSIZE = 7;
+// The castlings the game has lost for good, which a board alone cannot show (a king or
+// rook that went away and came back): bits 0-1 White's, 2-3 Black's (lng, shrt). Kept in
+// the attacked byte of the entry of square 0x08, which lies off the board and which
+// nothing else writes, so files without it hold 0 there and load as before.
+static constexpr int OFS_CASTLINGGONE = SAVEHEADERSIZE + BOARDENTRYSIZE * 0x08 + 6;
 // The largest piece value a file may hold: the king's built-in value (the piece value
 // dialog goes up to 255 x 16).
 static constexpr int MAXPIECEVALUE = 4096;
@@ -96,6 +101,7 @@ void EncodeGame(SAVEBYTES& b) {
         Put16(b, at + 4, Board[sq].index);
         b[at + 6] = Board[sq].attacked;
     }
+    b[OFS_CASTLINGGONE] = uint8_t(CastlingGone(white) | CastlingGone(black) << 2);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -211,6 +217,13 @@ static void DecodeGame(const SAVEBYTES& b) {
         Board[sq].index = Get16(b, at + 4);
         Board[sq].attacked = b[at + 6];
     }
+    Board[0x08].attacked = 0;
+}
+
+// After the new record of a loaded game: what its history had ruled out.
+static void RestoreCastlingGone(const SAVEBYTES& b) {
+    LostCastling[white] = int16_t(b[OFS_CASTLINGGONE] & (lng + shrt));
+    LostCastling[black] = int16_t((b[OFS_CASTLINGGONE] >> 2) & (lng + shrt));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -272,6 +285,7 @@ bool LoadBoard(const char* loadfile) {
     if (hWndMain) InvalidateRect(hWndMain, nullptr, TRUE);
     PrintCurLevel();
     ResetNewPos();
+    RestoreCastlingGone(bytes);
     return true;
 }
 

@@ -8,7 +8,9 @@
 //   zero-extended), 26 MoveNo (16-bit), 28 ChessClock total, 36 Black's clock total,
 //   44 White's clock total (doubles), 52 PieceValue[empty..pawn] (7 x 16-bit);
 // then the 120 entries of Board in square order, 7 bytes each: piece, color, index
-// (16-bit each) and attacked (8-bit).
+// (16-bit each) and attacked (8-bit). The attacked byte of the off-board square 0x08
+// holds the castlings the game has lost for good (bits 0-1 White's, 2-3 Black's: long,
+// short); 0 in files that predate it.
 #pragma once
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "game/small.h"
 
 #include "engine/board.h"
+#include "engine/movgen.h"
 #include "game/book.h"
 
 MOVETYPE KeyMove = ZeroMove;
@@ -21,6 +22,7 @@ void ResetGameCoreGlobals() {
 void ResetMoves() {
     Depth = -1;
     MovTab[-1] = ZeroMove;
+    LostCastling[white] = LostCastling[black] = 0;
 }
 
 // Move entry addresses the side to move.
@@ -51,8 +53,7 @@ void AdjustMoves() {
 
 void StoreMoves() {
     Depth--;
-    for (int i = MOVTABFIRST; i <= Depth; i++) MovTab[i] = MovTab[i + 1];
-    MovTab[MOVTABFIRST] = ZeroMove;
+    ShiftHistory(Depth + 1);
 }
 
 void ClearHint() {

@@ -18,7 +18,8 @@ extern MOVETYPE KeyMove;
 // (ResetEngineGlobals). For tests.
 void ResetGameCoreGlobals();
 
-// Empty record: Depth = -1 and MovTab[-1] = ZeroMove (the start marker).
+// Empty record: Depth = -1 and MovTab[-1] = ZeroMove (the start marker); no castling
+// lost before it (LostCastling cleared).
 void ResetMoves();
 // Makes a move of the record (or of a line looked ahead): Depth + 1, MoveNo + 1, the move
 // on the board, Player/Opponent swapped, ProgramColor = the new side to move. The caller
@@ -30,7 +31,8 @@ void TakeBackMove(MOVETYPE* move);
 // then Depth = -1. Only with Depth <= -1.
 void AdjustMoves();
 // After a move was made at MovTab[0]: moves the record one slot down so that the move is
-// at MovTab[-1] and Depth = -1; the oldest ply falls off and MovTab[-104] stays ZeroMove.
+// at MovTab[-1] and Depth = -1; the oldest ply falls off (the castlings it ended stay
+// lost, ShiftHistory) and MovTab[-104] stays ZeroMove.
 void StoreMoves();
 // No hint known: HintLine[0] = ZeroMove, HintEvalu = 0.
 void ClearHint();

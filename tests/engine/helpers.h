@@ -9,6 +9,7 @@
 #include "engine/board.h"
 #include "engine/consistency.h"
 #include "engine/fen.h"
+#include "engine/movgen.h"
 
 // Square number from algebraic text: Sq("e4") == 0x34.
 inline SQUARETYPE Sq(const char* name) {
@@ -58,9 +59,8 @@ struct Snapshot {
 inline void GameMove(const MOVETYPE& m) {
     Perform(m, 0);
     SwapSides();
-    std::memmove(movetemp, movetemp + 1, sizeof(MOVETYPE) * (MOVTABLAST - MOVTABFIRST));
-    MovTab[MOVTABFIRST] = ZeroMove;
-    MovTab[-1] = m;
+    MovTab[0] = m;
+    ShiftHistory(0);
 }
 
 // Plays moves given as "g1f3 g8f6 ..." (quiet moves and captures; no special moves).

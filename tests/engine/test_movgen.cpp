@@ -110,6 +110,31 @@ TEST(History, CastlingRightsFollowTheMoves) {
     }
 }
 
+// The record keeps only its last plies: a king or rook move that has fallen out of it, or
+// a right the FEN did not grant, still rules castling out.
+TEST(History, LostCastlingOutlivesTheRecord) {
+    std::string shuffle;
+    for (int i = 0; i < 26; i++) shuffle += " b1c3 b8c6 c3b1 c6b8"; // 104 plies
+    struct Case {
+        const char* fen;
+        const char* moves;
+        int white, black;
+    } cases[] = {
+        {"rn2k2r/8/8/8/8/8/8/RN2K2R w KQkq -", "", 3, 3},
+        {"rn2k2r/8/8/8/8/8/8/RN2K2R w KQkq -", "e1f1 e8f8 f1e1 f8e8", 0, 0},
+        {"rn2k2r/8/8/8/8/8/8/RN2K2R w KQkq -", "h1h2 a8a7 h2h1 a7a8", 1, 2},
+        {"rn2k2r/8/8/8/8/8/8/RN2K2R w Kq -", "", 2, 1},
+    };
+    for (const Case& c : cases) {
+        LoadFen(c.fen);
+        GameMoves(c.moves);
+        GameMoves(shuffle.c_str());
+        EXPECT_EQ(MovTab[MOVTABFIRST + 1].movpiece, knight) << "the record is full";
+        EXPECT_EQ(Castling(white), c.white) << c.fen << " " << c.moves;
+        EXPECT_EQ(Castling(black), c.black) << c.fen << " " << c.moves;
+    }
+}
+
 TEST(History, FiftyMoveCount) {
     LoadFen("4k3/8/8/8/8/8/p7/N3K3 w - -");
     GameMoves("a1b3 e8d8");

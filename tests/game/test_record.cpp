@@ -130,6 +130,44 @@ TEST(GameRecord, ALongGameKeepsTheLast103Plies) {
     }
 }
 
+// Plays "g1f3 g8f6 ..." (quiet moves only) through the record.
+void PlayMoves(const std::string& text) {
+    for (size_t at = 0; at + 4 <= text.size(); at += 5) {
+        SQUARETYPE from = Sq(text.substr(at, 2).c_str()), to = Sq(text.substr(at + 2, 2).c_str());
+        BookGamePlay({to, from, 0, Board[from].piece, Board[to].piece});
+    }
+}
+
+// Both kings went away and came back, then 104 plies pushed those moves out of the record:
+// castling stays lost at every point that undo and redo reach, and after a new move.
+TEST(GameRecord, CastlingLostLongAgoStaysLostThroughUndoAndRedo) {
+    BookGameStart();
+    std::string moves = "g1f3 g8f6 g2g3 g7g6 f1g2 f8g7 e1f1 e8f8 f1e1 f8e8";
+    for (int i = 0; i < 26; i++) moves += " b1c3 b8c6 c3b1 c6b8";
+    PlayMoves(moves);
+    ASSERT_EQ(MoveNo, 114);
+    auto lost = [] { return CastlingGone(white) == 3 && CastlingGone(black) == 3; };
+    EXPECT_TRUE(lost());
+    int undone = 0;
+    while (MovTab[Depth].movpiece != empty) {
+        TakeBackMove(&MovTab[Depth]);
+        undone++;
+        ASSERT_TRUE(lost()) << "after " << undone << " undos";
+    }
+    EXPECT_EQ(undone, 103);
+    for (int redone = 1; Depth < -1; redone++) {
+        MakeMove(&MovTab[Depth + 1]);
+        ASSERT_TRUE(lost()) << "after " << redone << " redos";
+    }
+    TakeBackMove(&MovTab[Depth]);
+    PlayMoves("c6d4");
+    EXPECT_TRUE(lost());
+    // A new game starts with every castling.
+    BookGameStart();
+    EXPECT_EQ(CastlingGone(white), 0);
+    EXPECT_EQ(CastlingGone(black), 0);
+}
+
 TEST(GameRecord, ClearHintForgetsTheHint) {
     HintLine[0] = e2e4;
     HintEvalu = 123;

@@ -62,6 +62,7 @@ struct GameState {
     double average = AverageTime, clock = ChessClock.totaltime;
     double times[2] = {ChessTime[white].totaltime, ChessTime[black].totaltime};
     int16_t moveno = MoveNo, depth = Depth;
+    int16_t lost[2] = {LostCastling[white], LostCastling[black]};
     int16_t values[7];
     GameState() { std::copy(PieceValue, PieceValue + 7, values); }
     bool operator==(const GameState& o) const {
@@ -70,7 +71,8 @@ struct GameState {
                o.autoplay == autoplay && o.singlestep == singlestep && o.level == level &&
                o.maxlevel == maxlevel && o.average == average && o.clock == clock &&
                o.times[0] == times[0] && o.times[1] == times[1] && o.moveno == moveno &&
-               o.depth == depth && std::equal(values, values + 7, o.values);
+               o.depth == depth && o.lost[0] == lost[0] && o.lost[1] == lost[1] &&
+               std::equal(values, values + 7, o.values);
     }
 };
 
@@ -151,6 +153,50 @@ TEST_F(SavedGame, ARunningClockIsSavedAsItStandsNow) {
     EXPECT_DOUBLE_EQ(ChessTime[black].totaltime, 310.5 + 30.5);
     EXPECT_EQ(ChessTime[white].totaltime, 295.75);
     EXPECT_EQ(Running, 0);
+}
+
+// A board cannot show a king or rook that went away and came back: the file keeps the
+// castlings lost for good in a byte no square uses, and a file without them loads as before.
+TEST_F(SavedGame, CastlingLostForGoodIsSavedWithTheGame) {
+    const int at = 66 + 7 * 0x08 + 6; // the attacked byte of off-board square 0x08
+    struct Case {
+        const char* fen;
+        std::vector<MOVETYPE> moves;
+        int byte; // White's lost castlings, Black's shifted by 2
+    } cases[] = {
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {}, 0},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w Kq - 0 1", {}, lng | shrt << 2},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+         {Move("e1", "f1", king), Move("h8", "h7", rook), Move("f1", "e1", king),
+          Move("h7", "h8", rook)},
+         (lng | shrt) | shrt << 2},
+        {"r3k2r/8/8/8/8/8/8/4K2R w KQkq - 0 1", {}, lng},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen);
+        LoadFen(c.fen);
+        for (MOVETYPE m : c.moves) {
+            MovTab[0] = m;
+            MakeMove(&MovTab[0]);
+            StoreMoves();
+        }
+        SaveGame(Path("castling.CHS").c_str());
+        std::vector<uint8_t> bytes = ReadFile(Path("castling.CHS"));
+        ASSERT_EQ(bytes.size(), 906u);
+        EXPECT_EQ(bytes[at], c.byte);
+        NewGame();
+        RestoreGame(Path("castling.CHS").c_str());
+        EXPECT_EQ(CastlingGone(white), c.byte & 3);
+        EXPECT_EQ(CastlingGone(black), c.byte >> 2);
+        EXPECT_EQ(Board[0x08].attacked, 0);
+        // The same game from a file that predates the byte: the board decides alone.
+        bytes[at] = 0;
+        WriteFile(Path("castling.CHS"), bytes);
+        RestoreGame(Path("castling.CHS").c_str());
+        EXPECT_EQ(CastlingGone(white), Board[0].piece == rook ? 0 : lng);
+        EXPECT_EQ(CastlingGone(black), 0);
+    }
+    EXPECT_TRUE(window->Errors.empty());
 }
 
 // Puts a 16-bit value at an offset of the file.

@@ -100,6 +100,31 @@ TEST(UciProtocol, PositionWithALongGame) {
     EXPECT_TRUE(legal.count(WordAfter(lines.back(), "bestmove"))) << engine.Transcript();
 }
 
+// Castling stays lost once king or rook has moved, also when those moves lie further back
+// than the record reaches, or when the FEN did not grant it that long ago.
+TEST(UciProtocol, CastlingLostLongAgoStaysLost) {
+    std::string shuffle;
+    for (int i = 0; i < 26; i++) shuffle += " b1c3 b8c6 c3b1 c6b8";
+    struct Case {
+        std::string position;
+        const char* absent;
+    } cases[] = {
+        {"startpos moves g1f3 g8f6 g2g3 g7g6 f1g2 f8g7 e1f1 e8f8 f1e1 f8e8" + shuffle, "e1g1"},
+        {"fen rn2k2r/8/8/8/8/8/8/RN2K2R w Qq - 0 1 moves" + shuffle, "e1g1"},
+    };
+    UciProcess engine;
+    for (const Case& c : cases) {
+        EXPECT_TRUE(engine.Ask("position " + c.position).empty()) << engine.Transcript();
+        std::set<std::string> legal = LegalMoves(engine);
+        EXPECT_TRUE(legal.count("e1f1")) << c.position;
+        EXPECT_FALSE(legal.count(c.absent)) << c.position;
+        engine.Send("go depth 4");
+        std::vector<std::string> lines = engine.ReadUntil("bestmove");
+        std::string best = WordAfter(lines.back(), "bestmove");
+        EXPECT_TRUE(legal.count(best)) << best << "\n" << engine.Transcript();
+    }
+}
+
 // A move that cannot be played stops the moves there, says so, and keeps those before it.
 TEST(UciProtocol, PositionStopsAtAMoveThatCannotBePlayed) {
     struct Case {
