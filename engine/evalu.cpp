@@ -5,6 +5,7 @@
 
 #include "engine/board.h"
 #include "engine/movgen.h"
+#include "engine/search.h"
 
 int16_t PVTable[2][7][BOARDSIZE];
 int16_t totalmaterial, material, materiallevel, mating;
@@ -106,6 +107,11 @@ static void CalcLineControl() {
     }
 }
 
+// Not a distance: the file term is the file difference modulo 8, so a square one file
+// towards the a-file from the king counts 7, not 1. The attacking king of a mating ending
+// is thereby drawn to the lone king's file and the files on its h-side, and approaches
+// from that one side; the mating tables, and every search result in such endings, are
+// built on this term.
 static int KingDistance(int q, int kingsq) {
     return std::abs((q >> 4) - (kingsq >> 4)) + ((q - kingsq) & 7);
 }
@@ -219,9 +225,34 @@ static void CalcBlockedCentre() {
     }
 }
 
-// The root value is saturated to +-16384 (64 pawns): the search adds and subtracts
-// captures to it in 16 bits and compares it with mate bounds near 29000-32000, so an
-// extreme set-up position must not start near them. Real games stay far inside.
+// A bound on every static value the search can reach from this root: the stronger
+// side's material with each pawn counted as the best piece it can become, every piece of
+// both sides on its best PVTable square, the other side's pawn-structure penalty, and room
+// for the trade and noise terms. (The first reply's draw tendency only pulls values
+// towards the side that is behind.)
+static int StaticValueBound() {
+    int promoted = std::max({PieceValue[pawn], PieceValue[queen], PieceValue[rook],
+                             PieceValue[bishop], PieceValue[knight]});
+    int side[2] = {0, 0}, pv = 0;
+    for (int q = 0; q < BOARDSIZE; q++) {
+        const BOARDTYPE& b = Board[q];
+        if (!OnBoard(q)) continue;
+        if (b.piece != empty && b.piece != king)
+            side[b.color] += b.piece == pawn ? promoted : PieceValue[b.piece];
+        for (int c = white; c <= black; c++)
+            for (int p = king; p <= pawn; p++) pv = std::max(pv, std::abs(PVTable[c][p][q]));
+    }
+    constexpr int PAWNPENALTY = 8 * (8 + 20 + 40); // every file doubled and isolated
+    constexpr int EXTRAS = 32 * 30 + 64;           // the trade term of every capture, noise
+    return std::max(side[white], side[black]) + 2 * PIECETABSIZE * pv + PAWNPENALTY + EXTRAS;
+}
+
+// The root value is the plain sum. Every later value of the search is this sum plus the
+// changes along a line, that is the static value of the position reached, so while their
+// bound stays below KNOWNMATE (from where values read as mates, close to the 16-bit
+// limit) no sum of the search leaves 16 bits or reaches the mate values. Only beyond it
+// (piece values raised far above the usual, or ten queens and more) is the root value
+// saturated to +-16384, 64 pawns, so that the search starts well away from them.
 static void CalcRootValue() {
     int value = pawnstrval(-1, Player) - pawnstrval(-1, Opponent);
     for (int q = 0; q < BOARDSIZE; q++) {
@@ -232,7 +263,7 @@ static void CalcRootValue() {
         else
             value -= PieceValue[b.piece] + PVTable[Opponent][b.piece][q];
     }
-    RootValue = MAXTYPE(Saturate(value, 16384));
+    RootValue = MAXTYPE(StaticValueBound() < KNOWNMATE ? value : Saturate(value, 16384));
 }
 
 void CalcPVTable() {

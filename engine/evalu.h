@@ -22,7 +22,8 @@ extern int16_t material;
 extern int16_t materiallevel;
 // 1 when the stronger side should drive the other king to a corner. CalcPVTable.
 extern int16_t mating;
-// Static value of the root for Player, saturated to +-16384 (see CalcPVTable). CalcPVTable.
+// Static value of the root for Player; saturated to +-16384 only where the search's
+// later sums could otherwise reach the mate values (see CalcRootValue). CalcPVTable.
 extern MAXTYPE RootValue;
 // The value of attacking a square [colour][square]: a working table of CalcPVTable, kept
 // until the next one.

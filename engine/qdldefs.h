@@ -150,7 +150,9 @@ extern LINETYPE MainLine;
 extern MAXTYPE MainEvalu;
 // Nominal depth of the current (last) iteration. Search; the book lookup sets 0.
 extern int16_t MaxDepth;
-// Legal moves found at the root by the last iteration. Search; the book lookup sets 0.
+// Legal moves found at the root by the last iteration; after an iteration that failed low
+// and was searched again, 2 whatever the count, so that deepening goes on as for a choice
+// of moves. Search; the book lookup sets 0.
 extern int16_t LegalMoves;
 // Nonzero: the search stops; every level takes back its move and returns. Search, polling.
 extern int16_t SkipSearch;

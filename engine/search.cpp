@@ -562,6 +562,8 @@ void FindMove(int maxlevel) {
         if (maxval <= alphawindow && !SkipSearch && Level != matesearch && LegalMoves > 0) {
             MainEvalu = alphawindow;
             callsearch(-FULLWINDOW, MAXTYPE(alphawindow - 16));
+            // Not a count: even a single legal move whose value fell below the window is
+            // searched one iteration deeper before it is played.
             LegalMoves = 2;
         }
         if (SkipSearch) break;

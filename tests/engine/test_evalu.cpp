@@ -80,6 +80,25 @@ TEST(CalcPVTable, ExtremeMaterialStaysInRange) {
     Depth = -1;
 }
 
+// The root value is the plain sum while no static value of the search can come near the
+// mate values; beyond that it is saturated.
+TEST(CalcPVTable, RootValueIsSaturatedOnlyNearTheMateValues) {
+    struct Case {
+        const char* fen;
+        int value;
+    } cases[] = {
+        // Nine queens against a lone king: 9 x 2304 and the kings' tables (28 and 84).
+        {"k7/8/8/8/8/Q7/QQQQQQQQ/K7 b - -", 28 - 9 * 2304 - 84},
+        // Twelve: a line that wins the last pieces could not be told from a mate.
+        {"k7/8/8/8/8/QQQQ4/QQQQQQQQ/K7 b - -", -16384},
+    };
+    for (const Case& c : cases) {
+        Prepare(c.fen);
+        EXPECT_EQ(RootValue, c.value) << c.fen;
+    }
+    Depth = -1;
+}
+
 TEST(PawnStructure, Values) {
     struct Case {
         SETOFFILE one, dob;
