@@ -8,6 +8,7 @@
 #include "game/book.h"
 #include "game/entry.h"
 #include "game/scan.h"
+#include "game/score.h"
 #include "game/small.h"
 #include "game/talk.h"
 #include "game/timelib.h"
@@ -106,6 +107,7 @@ static bool ReturnAnalysis() {
             return true;
         }
         DoSlideMove(MovTab[0]);
+        ScorePlayed(MovTab[0], InLibrary ? BOOKMOVE : COMPUTERMOVE, MainEvalu, MaxDepth);
         EnterMove(&MovTab[0]);
         if (SoundOn) MessageBeep(0);
         StoreMoves();

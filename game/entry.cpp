@@ -8,6 +8,7 @@
 #include "engine/board.h"
 #include "engine/movestr.h"
 #include "engine/movgen.h"
+#include "game/score.h"
 #include "game/small.h"
 #include "game/timelib.h"
 #include "platform/translate.h"
@@ -47,6 +48,7 @@ void EnterKeyMove() {
     MovTab[Depth + 1] = KeyMove;
     ClearHint();
     DragEnd(1);
+    ScorePlayed(KeyMove);
     EnterMove(&MovTab[Depth + 1]);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/board.h"
 #include "engine/movgen.h"
 #include "game/book.h"
+#include "game/score.h"
 
 MOVETYPE KeyMove = ZeroMove;
 int16_t MoveNo = 0;
@@ -17,6 +18,7 @@ void ResetGameCoreGlobals() {
     HintEvalu = 0;
     UseLib = 0;
     LibNo = 0;
+    Score = GAMESCORE();
 }
 
 void ResetMoves() {
@@ -46,6 +48,8 @@ void TakeBackMove(MOVETYPE* move) {
 }
 
 void AdjustMoves() {
+    // The taken-back moves cannot be replayed once the record is realigned.
+    if (Depth < -1) ScoreDropTail();
     // Walk down so that every slot is read before it is overwritten.
     for (int i = Depth; i >= MOVTABFIRST; i--) MovTab[i - Depth - 1] = MovTab[i];
     Depth = -1;

@@ -28,7 +28,7 @@ void MakeMove(MOVETYPE* move);
 // Takes back the move made last (MovTab[Depth] in the record); the reverse of MakeMove.
 void TakeBackMove(MOVETYPE* move);
 // Drops the redo tail: moves the record up so that the last move made is at MovTab[-1],
-// then Depth = -1. Only with Depth <= -1.
+// then Depth = -1; the game's score (game/score.h) drops its tail too. Only with Depth <= -1.
 void AdjustMoves();
 // After a move was made at MovTab[0]: moves the record one slot down so that the move is
 // at MovTab[-1] and Depth = -1; the oldest ply falls off (the castlings it ended stay

@@ -17,6 +17,7 @@
 #include "game/book.h"
 #include "game/cycle.h"
 #include "game/entry.h"
+#include "game/score.h"
 #include "game/small.h"
 #include "game/timelib.h"
 #include "platform/menu.h"
@@ -232,6 +233,7 @@ void NewGame() {
     ClearPVTable();
     InitNode(&Nodes);
     ChessClock.totaltime = 0.0;
+    ScoreStart();
 }
 
 void ResetNewPos() {
@@ -243,23 +245,32 @@ void ResetNewPos() {
     Running = 0;
     ClearHint();
     SetLastMove(ZeroMove);
+    ScoreStart();
 }
 
 // Undo and Redo forget the hint before the move is shown: its value is the program's
 // view of the position before, and the comment on the new position would announce a
 // mate, or a resignation of the user, from it.
+// Only moves of the game are taken back: below its first one the record may hold the
+// entries that carry a pasted position's castling rights and en passant square.
+static bool CanUndo() {
+    return MovTab[Depth].movpiece != empty && Score.played > 0;
+}
+
 bool Undo() {
-    if (MovTab[Depth].movpiece == empty) return false;
+    if (!CanUndo()) return false;
     ClearHint();
+    ScoreUndo();
     RemoveMove(&MovTab[Depth]);
     ClearBestLine();
     ColorToPlay(Player);
-    return MovTab[Depth].movpiece != empty;
+    return CanUndo();
 }
 
 bool Redo() {
     if (Depth >= -1) return false;
     ClearHint();
+    ScoreRedo(MovTab[Depth + 1]);
     EnterMove(&MovTab[Depth + 1]);
     ClearBestLine();
     ColorToPlay(Player);

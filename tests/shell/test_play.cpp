@@ -2,6 +2,7 @@
 // reply, clicks that make no move, clicks while the computer searches, the two mouse
 // modes, undo and redo.
 #include "display/drag.h"
+#include "game/score.h"
 #include "shellfixture.h"
 
 TEST_F(ShellTest, WindowStartsWithTheMainMenuAndAFixedPlace) {
@@ -180,4 +181,52 @@ TEST_F(ShellTest, UndoAndRedoFollowTheRecordAndTheMenu) {
     EXPECT_FALSE(enabled(IDM_UNDO));
     EXPECT_FALSE(enabled(IDM_REDO));
     EXPECT_TRUE(ShowsPiece("e2"));
+}
+
+// The game's score beside the record: the user's moves and the computer's replies (with
+// their values; the move it pondered on is none of them), undo, redo and a new game.
+TEST_F(ShellTest, TheScoreFollowsTheGameThroughUndoRedoAndNew) {
+    auto followsRecord = [&] {
+        ASSERT_EQ(Score.played, size_t(MoveNo));
+        for (size_t k = 1; k <= Score.played; k++)
+            EXPECT_TRUE(EqMove(Score.moves[Score.played - k].move, MovTab[Depth + 1 - int(k)]))
+                << "ply " << Score.played - k;
+    };
+    UserMove("e2", "e4");
+    UserMove("d2", "d4");
+    followsRecord();
+    ASSERT_EQ(Score.moves.size(), 4u);
+    EXPECT_EQ(Score.moves[0].kind, USERMOVE);
+    EXPECT_EQ(Score.moves[1].kind, COMPUTERMOVE);
+    EXPECT_EQ(Score.moves[3].kind, COMPUTERMOVE);
+    EXPECT_EQ(Score.moves[3].depth, MaxDepth);
+    Command(IDM_UNDO);
+    Command(IDM_UNDO);
+    Command(IDM_UNDO);
+    Pump();
+    followsRecord();
+    EXPECT_EQ(Score.moves.size(), 4u) << "the taken-back moves wait for redo";
+    Command(IDM_REDO);
+    Pump();
+    followsRecord();
+    EXPECT_EQ(Score.moves.size(), 4u);
+    // A new move replaces the tail; the computer answers it.
+    Command(IDM_UNDO);
+    Pump();
+    UserMove("g8", "f6");
+    followsRecord();
+    ASSERT_EQ(Score.moves.size(), 3u);
+    EXPECT_EQ(Score.moves[1].kind, USERMOVE);
+    EXPECT_EQ(Score.moves[2].kind, COMPUTERMOVE);
+    EXPECT_EQ(ScoreSan().size(), 3u);
+    Command(CM_NEWGAME);
+    Pump();
+    EXPECT_EQ(Score.moves.size(), 0u);
+    EXPECT_EQ(ScoreFen(), StartFen);
+}
+
+TEST_F(ShellBookTest, ABookMoveIsScoredAsOne) {
+    UserMove("e2", "e4");
+    ASSERT_EQ(Score.played, 2u);
+    EXPECT_EQ(Score.moves[1].kind, BOOKMOVE);
 }

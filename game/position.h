@@ -1,0 +1,69 @@
+// A position of the game as Forsyth-Edwards notation describes it, kept apart from the
+// engine's globals: what a pasted FEN, a PGN's FEN tag and the start of the game's score
+// hold. Reading a FEN checks everything before anything changes; putting a position on
+// the board writes the castling rights and the en passant square into the history,
+// where the engine's rules find them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/qdldefs.h"
+
+// The largest move number and halfmove clock a FEN may give: far beyond any real game,
+// and small enough that MoveNo (16-bit) counts a whole game from there.
+inline constexpr int MAXFENMOVENUMBER = 9999;
+
+struct POSITION {
+    PIECETYPE piece[64] = {}; // by square a1 = 0, b1 = 1, ..., h8 = 63
+    COLORTYPE color[64] = {}; // colour of the piece there
+    COLORTYPE tomove = white;
+    bool castling[2][2] = {}; // [colour][0 long, 1 short]; only with king and rook at home
+    int passant = -1;         // the en passant target (0x88 square), -1 none
+    int halfmove = 0;         // half-moves since the last capture or pawn move
+    int fullmove = 1;         // the move number, 1 up
+};
+
+// The 0x88 square of a 0..63 index and back.
+inline int SquareOf(int i) {
+    return (i / 8) * 16 + i % 8;
+}
+inline int IndexOf(int square) {
+    return (square >> 4) * 8 + (square & 7);
+}
+
+// Reads a FEN: placement and side to move, then optional castling, en passant, halfmove
+// clock and move number. Refuses malformed text and an en passant square that no pawn has
+// just passed (the message in *error, English). A castling right the placement cannot
+// have is dropped; the move number 0 reads as 1. Piece counts are not checked here.
+bool ParseFen(std::string_view text, POSITION& position, std::string* error);
+// The FEN of position.
+std::string FenText(const POSITION& position);
+// Why the position cannot be played, in arrange mode's words: "Wrong number of pieces"
+// (more than 16 pieces or not one king a side) or "Illegal King position" (the side not
+// to move is in check); nullptr when it can. Changes nothing.
+const char* PositionRefusal(const POSITION& position);
+
+// The position on the board with the record as the rules read it: castling rights from
+// the history, en passant after a double step at MovTab[Depth], the halfmove clock 0 and
+// the move number from MoveNo. Between moves of the game (Depth -1).
+POSITION TakePosition();
+// Puts a position that PositionRefusal accepts on the board: Board and the piece lists,
+// Player/Opponent/ProgramColor, MoveNo from the move number, and a record that holds
+// only the history entries that carry its castling rights and en passant square
+// (Depth -1). Such entries are no moves of the game: nothing may take them back.
+void PutPosition(const POSITION& position);
+
+// Everything a replay of moves on the board changes, kept to put back afterwards.
+struct GAMESTATE {
+    BOARDTYPE board[BOARDSIZE];
+    PIECETAB pieces[2][PIECETABSIZE];
+    int16_t officers[2], pawns[2];
+    MOVETYPE history[MOVTABLAST - MOVTABFIRST + 1];
+    DEPTHTYPE depth;
+    COLORTYPE player, opponent, programcolor;
+    int16_t moveno;
+
+    void Save();
+    void Restore() const;
+};
