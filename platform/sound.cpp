@@ -24,6 +24,9 @@ extern char** environ;
 namespace {
 
 BeepHook beepHook = nullptr;
+BellHook bellHook = nullptr;
+bool playerSet = false; // SetBeepPlayer named the player below
+std::vector<std::string> playerSetByTest;
 std::atomic<bool> playing{false};
 
 constexpr int kRate = 22050; // samples per second, mono, 16 bits
@@ -33,6 +36,8 @@ constexpr double kPitch = 880.0; // Hz
 void PutLE(std::string& out, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out += char((v >> (8 * i)) & 0xff);
 }
+
+} // namespace
 
 // A WAV file of a sine tone that fades out quickly, built once.
 const std::string& BeepWave() {
@@ -63,6 +68,8 @@ const std::string& BeepWave() {
     return wave;
 }
 
+namespace {
+
 bool Exists(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0;
@@ -71,6 +78,7 @@ bool Exists(const std::string& path) {
 // The player for this session, with its arguments (the tone comes on standard input),
 // or an empty list when there is no sound server to play through.
 std::vector<std::string> PlayerCommand() {
+    if (playerSet) return playerSetByTest;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::string dir = runtime ? runtime : "";
     bool pipewire = !dir.empty() && Exists(dir + "/pipewire-0");
@@ -126,6 +134,10 @@ void MessageBeep(unsigned type) {
     }
     if (playing) return;
     if (PlayThroughServer()) return;
+    if (bellHook) {
+        bellHook();
+        return;
+    }
     // The bell needs the window system; before it is up there is nothing to ring.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QApplication::beep();
 }
@@ -133,5 +145,16 @@ void MessageBeep(unsigned type) {
 BeepHook SetBeepHook(BeepHook hook) {
     BeepHook old = beepHook;
     beepHook = hook;
+    return old;
+}
+
+void SetBeepPlayer(const std::vector<std::string>* command) {
+    playerSet = command != nullptr;
+    playerSetByTest = command ? *command : std::vector<std::string>{};
+}
+
+BellHook SetBellHook(BellHook hook) {
+    BellHook old = bellHook;
+    bellHook = hook;
     return old;
 }

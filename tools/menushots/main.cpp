@@ -1,7 +1,9 @@
-// Pictures of arrange mode and of the dialogs of the menu commands, for the
-// documentation; not part of the normal run. The directory comes from QUENDAL_SHOTS:
-//   QUENDAL_SHOTS=docs/screenshots QT_QPA_PLATFORM=offscreen
-//       build/bin/shell_test_menushots --gtest_also_run_disabled_tests
+// menushots: the pictures of arrange mode and of the dialogs of the menu commands that
+// docs/screenshots/README.md lists, made in the real main window, which the shell tests'
+// fixture drives (it needs GoogleTest, as they do). Run by hand when they change:
+//   QT_QPA_PLATFORM=offscreen build/bin/menushots docs/screenshots
+// Texts are the program's own (the C locale).
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -9,14 +11,13 @@
 #include "display/edit.h"
 #include "shell/filedlg.h"
 
+// Where the pictures go; a relative directory is taken from where the tool was started,
+// not from the scratch directory the fixture works in.
+static std::filesystem::path ShotDir;
+
 class MenuShots : public CommandTest {
 protected:
-    // A relative directory is taken from where the test was started, not from the
-    // scratch directory the fixture works in.
-    std::string Shot(const char* name) const {
-        const char* dir = std::getenv("QUENDAL_SHOTS");
-        return (previousDir / (dir ? dir : ".") / name).string();
-    }
+    std::string Shot(const char* name) const { return (ShotDir / name).string(); }
     // Every dialog, the error dialog too, takes the answer queued for it.
     void OnDialog(HWND dialog) override {
         if (answers.empty()) {
@@ -38,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(MenuShots, DISABLED_ArrangeModeAndDialogs) {
+TEST_F(MenuShots, ArrangeModeAndDialogs) {
     // A folder whose name is short enough to show whole in the dialogs.
     const std::filesystem::path games = std::filesystem::temp_directory_path() / "quendal-shots";
     std::filesystem::create_directories(games / "games" / "openings");
@@ -81,4 +82,16 @@ TEST_F(MenuShots, DISABLED_ArrangeModeAndDialogs) {
     Picture("dialog-error-wrong-pieces.png");
     Choose(EM_CLEAR);
     Choose(EM_DONE);
+}
+
+int main(int argc, char** argv) {
+    setenv("LC_ALL", "C", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: menushots DIRECTORY\n");
+        return 2;
+    }
+    ShotDir = std::filesystem::absolute(argv[1]);
+    std::filesystem::create_directories(ShotDir);
+    return RUN_ALL_TESTS();
 }
