@@ -3,22 +3,25 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
 export LC_ALL := C
 
-.PHONY: run test deps configure build asan format clean
+.PHONY: run test deps configure build asan fuzz-build fuzz format clean
 
 # Only the program and its book are built before the window comes up.
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target quendal
 	exec $(BUILD)/bin/quendal
 
-test: build asan
+test: build asan fuzz-build
 	./scripts/check-format.sh
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(FUZZ_BUILD) && ctest -L fuzz --output-on-failure -j $(JOBS)
 
 deps:
 	./scripts/install-deps.sh
@@ -35,8 +38,18 @@ asan: deps
 	      -DQUENDAL_WINDOW=OFF -DQUENDAL_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# The libFuzzer targets (fuzz/) under clang and the sanitizers; only they are built there.
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
+	      -DCMAKE_CXX_COMPILER=clang++-14 -DQUENDAL_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz
+
+# Every target at once for FUZZ_SECONDS, each growing its corpus in $(FUZZ_BUILD)/corpus.
+fuzz: fuzz-build
+	./scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -194,7 +194,7 @@ std::string CheckSavedGame(const SAVEBYTES& bytes) {
     return reason.empty() ? CheckBoard(bytes) : reason;
 }
 
-static void DecodeGame(const SAVEBYTES& b) {
+void DecodeGame(const SAVEBYTES& b) {
     Player = COLORTYPE(Get16(b, OFS_PLAYER));
     Opponent = COLORTYPE(Get16(b, OFS_OPPONENT));
     ProgramColor = COLORTYPE(Get16(b, OFS_PROGRAMCOLOR));

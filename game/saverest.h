@@ -39,6 +39,9 @@ bool LoadBoard(const char* loadfile);
 
 // The file's bytes for the current game; a running game clock counts up to now.
 void EncodeGame(SAVEBYTES& bytes);
+// Sets the game's values and Board from the bytes, which CheckSavedGame has accepted
+// (the piece lists and the record are left to the caller: ResetNewPos).
+void DecodeGame(const SAVEBYTES& bytes);
 // Checks the bytes of a saved game; answers "" when they can be loaded, else the reason
 // (English source text) why not.
 std::string CheckSavedGame(const SAVEBYTES& bytes);

@@ -8,6 +8,7 @@ PACKAGES="
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev
   clang-format
+  clang-14 libclang-rt-14-dev
   fonts-dejavu-core locales
   pulseaudio-utils
   desktop-file-utils appstream groff-base shared-mime-info

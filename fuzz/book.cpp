@@ -1,0 +1,40 @@
+// The opening-library walker: every walk stays inside the bytes read, and every book move
+// it answers is legal. The input is the library file; the game follows the book from the
+// starting position as far as it goes.
+#include <string>
+#include <unistd.h>
+
+#include "fuzz/fuzzcheck.h"
+#include "game/book.h"
+
+static std::string libraryfile;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    CalcAttackTab();
+    libraryfile = "/tmp/quendal-fuzz-book-" + std::to_string(getpid()) + ".lib";
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::FILE* file = std::fopen(libraryfile.c_str(), "wb");
+    if (!file) return 0;
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+    ResetOpening(libraryfile);
+    std::remove(libraryfile.c_str());
+    SetStartPosition();
+    SRand15(1);
+    for (int ply = 0; ply < 40; ply++) {
+        CalcLibNo();
+        if (LibNo <= 0) break;
+        Depth = 0;
+        int16_t found = FindOpeningMove();
+        Depth = -1;
+        if (!found) break;
+        FUZZ_CHECK(LegalPrefix(MainLine.data(), 1) == 1);
+        PlayGameMove(MainLine[0]);
+        FUZZ_CHECK(BoardConsistent());
+    }
+    CheckPlayable();
+    return 0;
+}
