@@ -156,16 +156,16 @@ TInfoWindow::TInfoWindow(Window* parent, const char* title) : Window(parent, tit
     auto label = [this, L](const char* text, int x, int y, int w) {
         new TStatic(this, -1, tr(text), x, y, w, L);
     };
-    label(" Turn:", M, S + 3, 6 * C);
-    label(" White:", M, 2 * L + 4 * S + 3, 7 * C);
-    label(" Black:", M, 3 * L + 5 * S + 3, 7 * C);
-    label(" Time:", M, L + 2 * S + 3, 6 * C);
-    label(" Level:", M, 4 * L + 6 * S + 3, 13 * C);
-    label(" Value:", M, 5 * L + 8 * S + 3, 7 * C);
-    label(" Nodes:", M, 6 * L + 9 * S + 3, 9 * C);
-    label("Min/Sec:", M, 7 * L + 10 * S + 3, 9 * C);
-    label(" Depth:", M, 8 * L + 11 * S + 3, 10 * C);
-    label(" Bestline:", M - 2, 9 * L + 13 * S + 3, W - M - 3);
+    label(TR_NOOP(" Turn:"), M, S + 3, 6 * C);
+    label(TR_NOOP(" White:"), M, 2 * L + 4 * S + 3, 7 * C);
+    label(TR_NOOP(" Black:"), M, 3 * L + 5 * S + 3, 7 * C);
+    label(TR_NOOP(" Time:"), M, L + 2 * S + 3, 6 * C);
+    label(TR_NOOP(" Level:"), M, 4 * L + 6 * S + 3, 13 * C);
+    label(TR_NOOP(" Value:"), M, 5 * L + 8 * S + 3, 7 * C);
+    label(TR_NOOP(" Nodes:"), M, 6 * L + 9 * S + 3, 9 * C);
+    label(TR_NOOP("Min/Sec:"), M, 7 * L + 10 * S + 3, 9 * C);
+    label(TR_NOOP(" Depth:"), M, 8 * L + 11 * S + 3, 10 * C);
+    label(TR_NOOP(" Bestline:"), M - 2, 9 * L + 13 * S + 3, W - M - 3);
 
     auto field = [this, L, C, M, W](int chars, int y) {
         return new TStatic(this, -1, "", M + chars * C, y, W - chars * C - 2 * M - 1, L);

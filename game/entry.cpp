@@ -116,8 +116,10 @@ void PrintComment() {
     } else if (HintEvalu > MATEANNOUNCED) {
         int nummoves = (MATEVALUE - HintEvalu + 64) / 256;
         char text[64];
-        std::snprintf(text, sizeof text, tr("Mate in %d Move%c"), nummoves,
-                      nummoves > 1 ? 's' : '!');
+        // "Mate in %d Move%c" with 's' or '!', as two texts, so that a translation can
+        // say either in its own words.
+        std::snprintf(text, sizeof text,
+                      nummoves > 1 ? tr("Mate in %d Moves") : tr("Mate in %d Move!"), nummoves);
         Message(text);
     }
     if (check && !checkmate) {

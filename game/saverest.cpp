@@ -123,24 +123,24 @@ static std::string CheckHeader(const SAVEBYTES& b) {
     int player = Get16(b, OFS_PLAYER);
     if (!IsFlag(player) || Get16(b, OFS_OPPONENT) != 1 - player ||
         !IsFlag(Get16(b, OFS_PROGRAMCOLOR)))
-        return "the side to move is out of range";
+        return TR_NOOP("the side to move is out of range");
     for (int at : {OFS_TURNED, OFS_MULTIMOVE, OFS_AUTOPLAY, OFS_SINGLESTEP})
-        if (!IsFlag(Get16(b, at))) return "a setting is out of range";
+        if (!IsFlag(Get16(b, at))) return TR_NOOP("a setting is out of range");
     int level = Get16(b, OFS_LEVEL);
-    if (level < normal || level > matching) return "the level is out of range";
+    if (level < normal || level > matching) return TR_NOOP("the level is out of range");
     int maxlevel = b[OFS_MAXLEVEL];
-    if (maxlevel < 1 || maxlevel > MAXPLY) return "the depth limit is out of range";
+    if (maxlevel < 1 || maxlevel > MAXPLY) return TR_NOOP("the depth limit is out of range");
     int moveno = Get16(b, OFS_MOVENO);
-    if (moveno < 0 || moveno > MAXGAMEPLIES) return "the move number is out of range";
+    if (moveno < 0 || moveno > MAXGAMEPLIES) return TR_NOOP("the move number is out of range");
     if (!IsLevelTime(GetDouble(b, OFS_AVERAGETIME)) || !IsClockTime(GetDouble(b, OFS_CHESSCLOCK)) ||
         !IsClockTime(GetDouble(b, OFS_BLACKTIME)) || !IsClockTime(GetDouble(b, OFS_WHITETIME)))
-        return "a time is out of range";
+        return TR_NOOP("a time is out of range");
     // The program itself only ever writes the built-in values and what the piece value
     // dialog allows; the evaluation adds the empty piece's value to every quiet move.
-    if (Get16(b, OFS_PIECEVALUE + 2 * empty) != 0) return "a piece value is out of range";
+    if (Get16(b, OFS_PIECEVALUE + 2 * empty) != 0) return TR_NOOP("a piece value is out of range");
     for (int p = king; p <= pawn; p++) {
         int value = Get16(b, OFS_PIECEVALUE + 2 * p);
-        if (value < 0 || value > MAXPIECEVALUE) return "a piece value is out of range";
+        if (value < 0 || value > MAXPIECEVALUE) return TR_NOOP("a piece value is out of range");
     }
     return "";
 }
@@ -175,17 +175,18 @@ static std::string CheckBoard(const SAVEBYTES& b) {
     for (int sq = 0; sq < BOARDSIZE; sq++) {
         int piece = Get16(b, BoardAt(sq));
         int color = Get16(b, BoardAt(sq) + 2);
-        if (piece < empty || piece > pawn) return "a piece is out of range";
-        if (!IsFlag(color)) return "a colour is out of range";
+        if (piece < empty || piece > pawn) return TR_NOOP("a piece is out of range");
+        if (!IsFlag(color)) return TR_NOOP("a colour is out of range");
         if (piece == empty) continue;
-        if (!OnBoard(sq)) return "a piece stands off the board";
+        if (!OnBoard(sq)) return TR_NOOP("a piece stands off the board");
         pieces[color]++;
         if (piece == king) kings[color]++;
     }
-    if (kings[white] != 1 || kings[black] != 1) return "each side must have exactly one king";
+    if (kings[white] != 1 || kings[black] != 1)
+        return TR_NOOP("each side must have exactly one king");
     if (pieces[white] > PIECETABSIZE || pieces[black] > PIECETABSIZE)
-        return "a side has more than 16 pieces";
-    if (MoverInCheck(b)) return "the side that has just moved is in check";
+        return TR_NOOP("a side has more than 16 pieces");
+    if (MoverInCheck(b)) return TR_NOOP("the side that has just moved is in check");
     return "";
 }
 
@@ -239,7 +240,7 @@ bool SaveBoard(const char* savefile) {
     SAVEBYTES bytes{};
     EncodeGame(bytes);
     SAFEWRITE result = WriteFileSafely(savefile, bytes.data(), bytes.size());
-    if (result == writenotopened) FileBox("Cannot open %s for writing", savefile);
+    if (result == writenotopened) FileBox(TR_NOOP("Cannot open %s for writing"), savefile);
     return result == writeok;
 }
 
@@ -271,7 +272,7 @@ bool LoadBoard(const char* loadfile) {
     bool failed = std::ferror(file);
     std::fclose(file);
     if (failed || count != bytes.size() || longer) {
-        RefuseFile("the file is not 906 bytes long");
+        RefuseFile(TR_NOOP("the file is not 906 bytes long"));
         return false;
     }
     std::string reason = CheckSavedGame(bytes);

@@ -31,8 +31,9 @@ std::FILE* OutputFile = nullptr;
 // Texts of the settings file are read into buffers of this size.
 static constexpr int INITEXTSIZE = 81;
 
-static void ReportLibraryMissing(const char* message) {
-    MessageBox(nullptr, tr(message), tr("Error"), MB_OK | MB_ICONSTOP);
+// The book reports one thing only: that it found no library file.
+static void ReportLibraryMissing(const char*) {
+    MessageBox(nullptr, tr(LIBMISSING), tr("Error"), MB_OK | MB_ICONSTOP);
 }
 
 void Talk() {

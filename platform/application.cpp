@@ -54,6 +54,7 @@ void InitPlatform(int argc, char** argv) {
     savedArgc = argc;
     qtApp = new QApplication(savedArgc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    UseLanguageOfEnvironment();
     LoadScreenFont();
     double ratio = qtApp->devicePixelRatio();
     screenScale = ratio > 1.0 ? int(std::lround(ratio)) : 1;

@@ -1,5 +1,6 @@
 // Menus: the item tree made from a menu table, and the Qt menu bar showing it.
 #include "platform/menu.h"
+#include "platform/translate.h"
 #include "platform/private/native.h"
 
 #include <QAction>
@@ -102,7 +103,7 @@ static void BindCommand(HWND hwnd, MenuNode& node) {
 
 static void FillPopup(HWND hwnd, Menu* menu, QMenu* qmenu, std::vector<MenuNode>& nodes) {
     for (MenuNode& node : nodes) {
-        QString text = QString::fromUtf8(node.text.c_str());
+        QString text = QString::fromUtf8(tr(node.text.c_str()));
         if (node.flags & MF_SEPARATOR) {
             node.action = qmenu->addSeparator();
         } else if (node.flags & MF_POPUP) {
@@ -124,7 +125,7 @@ static void ApplyMenuToBar(HWND hwnd) {
     QMenuBar* bar = n->bar;
     for (MenuNode& node : menu->items) {
         if (node.flags & MF_HELP) bar = n->helpBar; // this one and the rest at the right end
-        QString text = QString::fromUtf8(node.text.c_str());
+        QString text = QString::fromUtf8(tr(node.text.c_str()));
         if (node.flags & MF_POPUP) {
             auto* popup = new QMenu(text, bar);
             menu->qtMenus.push_back(popup);

@@ -53,9 +53,9 @@ BoxLayout LayOut(HWND owner, const char* text, UINT type) {
     };
     std::vector<Button> buttons;
     switch (type & 0x000F) {
-        case MB_OKCANCEL: buttons = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}}; break;
-        case MB_YESNO: buttons = {{IDYES, "&Yes"}, {IDNO, "&No"}}; break;
-        default: buttons = {{IDOK, "OK"}}; break;
+        case MB_OKCANCEL: buttons = {{IDOK, TR_NOOP("OK")}, {IDCANCEL, TR_NOOP("Cancel")}}; break;
+        case MB_YESNO: buttons = {{IDYES, TR_NOOP("&Yes")}, {IDNO, TR_NOOP("&No")}}; break;
+        default: buttons = {{IDOK, TR_NOOP("OK")}}; break;
     }
     const int buttonW = 40, buttonH = 14, gap = 6;
     int rowW = int(buttons.size()) * buttonW + int(buttons.size() - 1) * gap;

@@ -3,9 +3,10 @@
 
 #include "display/display.h"
 #include "shell/bytefield.h"
+#include "platform/translate.h"
 
 static const DialogControl ColorsControls[] = {
-    {ControlType::Static, -1, " \"White\" Square", 7, 6, 78, 9},
+    {ControlType::Static, -1, TR_NOOP(" \"White\" Square"), 7, 6, 78, 9},
     {ControlType::GroupBox, -1, nullptr, 7, 15, 79, 111},
     {ControlType::OwnerDraw, ID_WSAMPLE, nullptr, 35, 20, 20, 20},
     {ControlType::VScrollBar, ID_WRED, nullptr, 17, 44, 9, 62},
@@ -14,7 +15,7 @@ static const DialogControl ColorsControls[] = {
     {ControlType::Edit, ID_WREDEDIT, nullptr, 13, 110, 16, 12},
     {ControlType::Edit, ID_WGREENEDIT, nullptr, 37, 110, 16, 12},
     {ControlType::Edit, ID_WBLUEEDIT, nullptr, 61, 110, 16, 12},
-    {ControlType::Static, -1, " \"Black\" Square", 93, 6, 78, 9},
+    {ControlType::Static, -1, TR_NOOP(" \"Black\" Square"), 93, 6, 78, 9},
     {ControlType::GroupBox, -1, nullptr, 93, 15, 79, 111},
     {ControlType::OwnerDraw, ID_BSAMPLE, nullptr, 124, 20, 20, 20},
     {ControlType::VScrollBar, ID_BRED, nullptr, 106, 44, 9, 62},
@@ -23,13 +24,13 @@ static const DialogControl ColorsControls[] = {
     {ControlType::Edit, ID_BREDEDIT, nullptr, 102, 110, 16, 12},
     {ControlType::Edit, ID_BGREENEDIT, nullptr, 126, 110, 16, 12},
     {ControlType::Edit, ID_BBLUEEDIT, nullptr, 150, 110, 16, 12},
-    {ControlType::DefaultButton, IDOK, "OK", 182, 31, 32, 20},
-    {ControlType::Button, IDCANCEL, "Cancel", 182, 81, 32, 20},
+    {ControlType::DefaultButton, IDOK, TR_NOOP("OK"), 182, 31, 32, 20},
+    {ControlType::Button, IDCANCEL, TR_NOOP("Cancel"), 182, 81, 32, 20},
     {ControlType::Line, -1, nullptr, 177, 1, 1, 131},
     {ControlType::Icon, -1, "chessicon", 190, 58, 0, 0},
 };
 const DialogTemplate ColorsDialogTemplate = {
-    "COLORSDIALOG", "Quendal V 1.2 Set Square Colours", 10, 25, 219, 132, ColorsControls};
+    "COLORSDIALOG", TR_NOOP("Quendal V 1.2 Set Square Colours"), 10, 25, 219, 132, ColorsControls};
 
 // The edit boxes in the order OK validates them.
 static constexpr int EditIds[6] = {ID_WREDEDIT, ID_WGREENEDIT, ID_WBLUEEDIT,

@@ -12,33 +12,33 @@
 
 static const DialogControl OpenControls[] = {
     {ControlType::Icon, -1, "ChessIcon", 6, 6, 20, 20},
-    {ControlType::Static, -1, " File&name:", 34, 6, 60, 10},
+    {ControlType::Static, -1, TR_NOOP(" File&name:"), 34, 6, 60, 10},
     {ControlType::Edit, ID_FNAME, nullptr, 34, 17, 132, 12, ES_AUTOHSCROLL},
-    {ControlType::Static, -1, " Directory:", 34, 33, 44, 10},
+    {ControlType::Static, -1, TR_NOOP(" Directory:"), 34, 33, 44, 10},
     {ControlType::Static, ID_FPATH, nullptr, 78, 33, 128, 10},
-    {ControlType::Static, -1, " &Files:", 6, 47, 80, 10},
+    {ControlType::Static, -1, TR_NOOP(" &Files:"), 6, 47, 80, 10},
     {ControlType::ListBox, ID_FLIST, nullptr, 6, 58, 98, 74},
-    {ControlType::Static, -1, " &Directories:", 110, 47, 60, 10},
+    {ControlType::Static, -1, TR_NOOP(" &Directories:"), 110, 47, 60, 10},
     {ControlType::ListBox, ID_DLIST, nullptr, 110, 58, 60, 74},
-    {ControlType::DefaultButton, IDOK, "&Ok", 174, 58, 36, 16},
-    {ControlType::Button, IDCANCEL, "&Cancel", 174, 80, 36, 16},
+    {ControlType::DefaultButton, IDOK, TR_NOOP("&Ok"), 174, 58, 36, 16},
+    {ControlType::Button, IDCANCEL, TR_NOOP("&Cancel"), 174, 80, 36, 16},
 };
-const DialogTemplate FileOpenTemplate = {"32512",     "Quendal File Open Game", 20, 20, 216, 138,
-                                         OpenControls};
+const DialogTemplate FileOpenTemplate = {
+    "32512", TR_NOOP("Quendal File Open Game"), 20, 20, 216, 138, OpenControls};
 
 static const DialogControl SaveControls[] = {
     {ControlType::Icon, -1, "ChessIcon", 6, 6, 20, 20},
-    {ControlType::Static, -1, " File&name:", 34, 6, 60, 10},
+    {ControlType::Static, -1, TR_NOOP(" File&name:"), 34, 6, 60, 10},
     {ControlType::Edit, ID_FNAME, nullptr, 34, 17, 132, 12, ES_AUTOHSCROLL},
-    {ControlType::Static, -1, " Directory:", 34, 33, 44, 10},
+    {ControlType::Static, -1, TR_NOOP(" Directory:"), 34, 33, 44, 10},
     {ControlType::Static, ID_FPATH, nullptr, 78, 33, 128, 10},
-    {ControlType::Static, -1, " &Directories:", 6, 47, 80, 10},
+    {ControlType::Static, -1, TR_NOOP(" &Directories:"), 6, 47, 80, 10},
     {ControlType::ListBox, ID_DLIST, nullptr, 6, 58, 98, 74},
-    {ControlType::DefaultButton, IDOK, "&Ok", 174, 58, 36, 16},
-    {ControlType::Button, IDCANCEL, "&Cancel", 174, 80, 36, 16},
+    {ControlType::DefaultButton, IDOK, TR_NOOP("&Ok"), 174, 58, 36, 16},
+    {ControlType::Button, IDCANCEL, TR_NOOP("&Cancel"), 174, 80, 36, 16},
 };
-const DialogTemplate FileSaveTemplate = {"32513",     "Quendal Save Game As", 20, 20, 216, 138,
-                                         SaveControls};
+const DialogTemplate FileSaveTemplate = {
+    "32513", TR_NOOP("Quendal Save Game As"), 20, 20, 216, 138, SaveControls};
 
 static std::string LastDirectory;
 

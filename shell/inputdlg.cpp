@@ -6,8 +6,8 @@ static const DialogControl InputControls[] = {
     {ControlType::Icon, -1, "ChessIcon", 8, 8, 20, 20},
     {ControlType::Static, ID_INPUTPROMPT, nullptr, 36, 8, 124, 10},
     {ControlType::Edit, ID_INPUTEDIT, nullptr, 36, 20, 124, 12, ES_AUTOHSCROLL},
-    {ControlType::DefaultButton, IDOK, "&Ok", 58, 40, 40, 16},
-    {ControlType::Button, IDCANCEL, "&Cancel", 110, 40, 40, 16},
+    {ControlType::DefaultButton, IDOK, TR_NOOP("&Ok"), 58, 40, 40, 16},
+    {ControlType::Button, IDCANCEL, TR_NOOP("&Cancel"), 110, 40, 40, 16},
 };
 const DialogTemplate InputDialogTemplate = {"32514", nullptr, 40, 40, 170, 64, InputControls};
 

@@ -117,10 +117,12 @@ void ChooseLevel(TQdlWindow& window, LEVELTYPE level) {
     switch (level) {
         case easygame: ChooseEasy(window); return;
         case normal:
-            AskForTime(window, "Set Seconds per Move", "Seconds Per Move:", normal);
+            AskForTime(window, TR_NOOP("Set Seconds per Move"), TR_NOOP("Seconds Per Move:"),
+                       normal);
             return;
         case fullgametime:
-            AskForTime(window, "Set Seconds per Game", "Seconds Per Game:", fullgametime);
+            AskForTime(window, TR_NOOP("Set Seconds per Game"), TR_NOOP("Seconds Per Game:"),
+                       fullgametime);
             return;
         case plysearch: AskForPlies(window); return;
         default: break;

@@ -6,74 +6,76 @@
 #include "game/talk.h"
 #include "platform/window.h"
 #include "shell/ids.h"
+#include "platform/translate.h"
 
 static const MenuItem FileItems[] = {
-    {"&New", CM_NEWGAME},           {"&Restore...", CM_RESTOREGAME}, {"&Save", CM_SAVEGAME},
-    {"Save &as...", CM_SAVEGAMEAS}, {nullptr, 0, MF_SEPARATOR},      {"E&xit", CM_QUIT},
+    {TR_NOOP("&New"), CM_NEWGAME},   {TR_NOOP("&Restore..."), CM_RESTOREGAME},
+    {TR_NOOP("&Save"), CM_SAVEGAME}, {TR_NOOP("Save &as..."), CM_SAVEGAMEAS},
+    {nullptr, 0, MF_SEPARATOR},      {TR_NOOP("E&xit"), CM_QUIT},
 };
 
 static const MenuItem EditItems[] = {
-    {"&Undo\tALT+BkSp", IDM_UNDO, MF_GRAYED},
-    {"&Redo\tCTRL+BkSp", IDM_REDO, MF_GRAYED},
+    {TR_NOOP("&Undo\tALT+BkSp"), IDM_UNDO, MF_GRAYED},
+    {TR_NOOP("&Redo\tCTRL+BkSp"), IDM_REDO, MF_GRAYED},
     {nullptr, 0, MF_SEPARATOR},
-    {"&Arrange", IDM_MOVEPIECES},
+    {TR_NOOP("&Arrange"), IDM_MOVEPIECES},
 };
 
 static const MenuItem LevelItems[] = {
-    {"&Easy", IDM_EASY},
-    {"&Time per move...", IDM_MOVETIME},
-    {"T&otal Time...", IDM_TOTALTIME},
-    {"&Matching", IDM_MATCHING},
-    {"&Infinite", IDM_INFINITE},
-    {"&Play Search...", IDM_PLYSEARCH},
-    {"M&ateSearch", IDM_MATESEARCH},
+    {TR_NOOP("&Easy"), IDM_EASY},
+    {TR_NOOP("&Time per move..."), IDM_MOVETIME},
+    {TR_NOOP("T&otal Time..."), IDM_TOTALTIME},
+    {TR_NOOP("&Matching"), IDM_MATCHING},
+    {TR_NOOP("&Infinite"), IDM_INFINITE},
+    {TR_NOOP("&Play Search..."), IDM_PLYSEARCH},
+    {TR_NOOP("M&ateSearch"), IDM_MATESEARCH},
 };
 
 static const MenuItem OptionItems[] = {
-    {"&Demo mode", IDM_DEMO},
-    {"&Piece Values...", IDM_PIECEVALUES},
+    {TR_NOOP("&Demo mode"), IDM_DEMO},
+    {TR_NOOP("&Piece Values..."), IDM_PIECEVALUES},
     {nullptr, 0, MF_SEPARATOR},
-    {"&Sound", IDM_SOUND, MF_CHECKED},
+    {TR_NOOP("&Sound"), IDM_SOUND, MF_CHECKED},
 };
 
 static const MenuItem DisplayItems[] = {
-    {"&Colours...", IDM_COLORS},
-    {"&Reverse board", IDM_REVERSEBOARD},
-    {"&Show BestLine", IDM_BESTLINE, MF_CHECKED},
-    {"Show &Last Move", IDM_LASTMOVE},
+    {TR_NOOP("&Colours..."), IDM_COLORS},
+    {TR_NOOP("&Reverse board"), IDM_REVERSEBOARD},
+    {TR_NOOP("&Show BestLine"), IDM_BESTLINE, MF_CHECKED},
+    {TR_NOOP("Show &Last Move"), IDM_LASTMOVE},
 };
 
 static const MenuItem HelpItems[] = {
-    {"Help", CM_HELP},
-    {"How &To Use Help", CM_HOWTO},
-    {"&About", CM_ABOUT},
+    {TR_NOOP("Help"), CM_HELP},
+    {TR_NOOP("How &To Use Help"), CM_HOWTO},
+    {TR_NOOP("&About"), CM_ABOUT},
 };
 
 static const MenuItem MainBar[] = {
-    {"&File", 0, MF_POPUP, FileItems},
-    {"&Edit", 0, MF_POPUP, EditItems},
-    {"&Level", 0, MF_POPUP, LevelItems},
-    {"&Options", 0, MF_POPUP, OptionItems},
-    {"&Display", 0, MF_POPUP, DisplayItems},
-    {"&Pass", IDM_PASS},
-    {"H&int", IDM_HINT},
-    {"&Help", 0, MF_POPUP | MF_HELP, HelpItems},
+    {TR_NOOP("&File"), 0, MF_POPUP, FileItems},
+    {TR_NOOP("&Edit"), 0, MF_POPUP, EditItems},
+    {TR_NOOP("&Level"), 0, MF_POPUP, LevelItems},
+    {TR_NOOP("&Options"), 0, MF_POPUP, OptionItems},
+    {TR_NOOP("&Display"), 0, MF_POPUP, DisplayItems},
+    {TR_NOOP("&Pass"), IDM_PASS},
+    {TR_NOOP("H&int"), IDM_HINT},
+    {TR_NOOP("&Help"), 0, MF_POPUP | MF_HELP, HelpItems},
 };
 
 static const MenuItem ThinkBar[] = {
-    {"&Stop", IDM_STOP},
+    {TR_NOOP("&Stop"), IDM_STOP},
 };
 
 static const MenuItem TurnItems[] = {
-    {"&White", IDM_WHITETURN, MF_CHECKED},
-    {"&Black", IDM_BLACKTURN},
+    {TR_NOOP("&White"), IDM_WHITETURN, MF_CHECKED},
+    {TR_NOOP("&Black"), IDM_BLACKTURN},
 };
 
 static const MenuItem EditBar[] = {
-    {"&Done", EM_DONE},
-    {"&Clear", EM_CLEAR},
-    {"&Turn", 0, MF_POPUP, TurnItems},
-    {"C&ancel", EM_CANCEL},
+    {TR_NOOP("&Done"), EM_DONE},
+    {TR_NOOP("&Clear"), EM_CLEAR},
+    {TR_NOOP("&Turn"), 0, MF_POPUP, TurnItems},
+    {TR_NOOP("C&ancel"), EM_CANCEL},
 };
 
 const std::span<const MenuItem> QuendalMenu = MainBar;

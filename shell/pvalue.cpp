@@ -3,31 +3,32 @@
 
 #include "engine/qdldefs.h"
 #include "shell/bytefield.h"
+#include "platform/translate.h"
 
 static const DialogControl PieceValueControls[] = {
     {ControlType::GroupBox, -1, nullptr, 3, 4, 132, 86},
     {ControlType::Edit, ID_QUEENEDIT, nullptr, 6, 7, 19, 12},
-    {ControlType::Static, -1, "Queen", 28, 10, 28, 8},
+    {ControlType::Static, -1, TR_NOOP("Queen"), 28, 10, 28, 8},
     {ControlType::HScrollBar, ID_QUEENBAR, nullptr, 58, 9, 74, 9},
     {ControlType::Edit, ID_ROOKEDIT, nullptr, 6, 24, 19, 12},
-    {ControlType::Static, -1, "Rook", 28, 27, 28, 8},
+    {ControlType::Static, -1, TR_NOOP("Rook"), 28, 27, 28, 8},
     {ControlType::HScrollBar, ID_ROOKBAR, nullptr, 58, 26, 74, 9},
     {ControlType::Edit, ID_BISHOPEDIT, nullptr, 6, 41, 19, 12},
-    {ControlType::Static, -1, "Bishop", 28, 44, 28, 8},
+    {ControlType::Static, -1, TR_NOOP("Bishop"), 28, 44, 28, 8},
     {ControlType::HScrollBar, ID_BISHOPBAR, nullptr, 58, 43, 74, 9},
     {ControlType::Edit, ID_KNIGHTEDIT, nullptr, 6, 58, 19, 12},
-    {ControlType::Static, -1, "Knight", 28, 61, 28, 8},
+    {ControlType::Static, -1, TR_NOOP("Knight"), 28, 61, 28, 8},
     {ControlType::HScrollBar, ID_KNIGHTBAR, nullptr, 58, 60, 74, 9},
     {ControlType::Edit, ID_PAWNEDIT, nullptr, 6, 75, 19, 12},
-    {ControlType::Static, -1, "Pawn", 28, 78, 28, 8},
+    {ControlType::Static, -1, TR_NOOP("Pawn"), 28, 78, 28, 8},
     {ControlType::HScrollBar, ID_PAWNBAR, nullptr, 58, 77, 74, 9},
     {ControlType::Line, -1, nullptr, 138, -2, 1, 95},
-    {ControlType::DefaultButton, IDOK, "OK", 142, 7, 32, 20},
-    {ControlType::Button, ID_DEFAULT, "&Default", 142, 36, 32, 20},
-    {ControlType::Button, IDCANCEL, "Cancel", 142, 65, 32, 20},
+    {ControlType::DefaultButton, IDOK, TR_NOOP("OK"), 142, 7, 32, 20},
+    {ControlType::Button, ID_DEFAULT, TR_NOOP("&Default"), 142, 36, 32, 20},
+    {ControlType::Button, IDCANCEL, TR_NOOP("Cancel"), 142, 65, 32, 20},
 };
 const DialogTemplate PieceValueDialogTemplate = {
-    "PIECEVALUEDLG", "Quendal Piece Values", 7, 24, 178, 93, PieceValueControls};
+    "PIECEVALUEDLG", TR_NOOP("Quendal Piece Values"), 7, 24, 178, 93, PieceValueControls};
 
 const int16_t DefaultValues[5] = {150, 75, 50, 50, 25};
 

@@ -147,6 +147,9 @@ QWidget* FrameWidgetOf(HWND hwnd);
 // Menus (menu.cpp): a window's menu bar is refilled from its menu.
 void DetachMenu(HMENU menu);
 
+// Translation (translate.cpp): the language the environment asks for, chosen at start.
+void UseLanguageOfEnvironment();
+
 // The screen (application.cpp).
 int ScreenScale();         // device pixels per logical pixel of every surface
 const QFont& ScreenFont(); // DejaVu Sans at the screen font size

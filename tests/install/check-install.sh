@@ -56,6 +56,9 @@ expected=""
 if [ -n "$with_desktop" ]; then
     expected="$desktop $metainfo $mimepackage $hicolor/scalable/apps/$id.svg"
     expected="$expected $mandir/man6/quendal.6"
+    for code in de fr; do
+        expected="$expected $datadir/quendal/translations/quendal_$code.qm"
+    done
     for size in 48 64 128 256; do
         expected="$expected $hicolor/${size}x$size/apps/$id.png"
     done

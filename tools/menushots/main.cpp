@@ -9,6 +9,7 @@
 
 #include "commandwindow.h"
 #include "display/edit.h"
+#include "platform/translate.h"
 #include "shell/filedlg.h"
 
 // Where the pictures go; a relative directory is taken from where the tool was started,
@@ -78,7 +79,7 @@ TEST_F(MenuShots, ArrangeModeAndDialogs) {
     EXPECT_EQ(Board[Sq("d1")].piece, rook);
     EXPECT_EQ(Board[Sq("d1")].color, black);
     EXPECT_TRUE(SaveWindowImage(hwnd, Shot("arrange-mode.png").c_str()));
-    EXPECT_TRUE(SavePopupImage(hwnd, "&Turn", Shot("arrange-turn-menu.png").c_str()));
+    EXPECT_TRUE(SavePopupImage(hwnd, tr("&Turn"), Shot("arrange-turn-menu.png").c_str()));
     Picture("dialog-error-wrong-pieces.png");
     Choose(EM_CLEAR);
     Choose(EM_DONE);
