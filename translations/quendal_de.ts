@@ -460,6 +460,10 @@ Wollen Sie die Datei ersetzen?</translation>
         <translation>Beste &amp;Variante zeigen</translation>
     </message>
     <message>
+        <source>Show &amp;Last Move</source>
+        <translation>&amp;Letzten Zug zeigen</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>

@@ -460,6 +460,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>&amp;Meilleure ligne</translation>
     </message>
     <message>
+        <source>Show &amp;Last Move</source>
+        <translation>&amp;Dernier coup</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
