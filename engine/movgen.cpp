@@ -203,10 +203,6 @@ void PawnPromotionGen() {
     Next.spe = 0;
 }
 
-static inline bool LastRank(int s) {
-    return s < 8 || s >= 0x70;
-}
-
 // Pawn captures of the piece on Next.new1, from the left and then from the right.
 static void PawnCaptures(int t) {
     Next.spe = 0;
@@ -297,32 +293,9 @@ static inline void MarkVictim(CAPTURES& cap, int s, uint32_t bit) {
         cap.of[Board[s].index] |= bit;
 }
 
-// Quiet steps of a king or knight, directions 7 down to 0.
-static void StepMoves(MOVELIST& list, MOVETYPE m, const int16_t* dirs, CAPTURES& cap,
-                      uint32_t bit) {
-    for (int d = 7; d >= 0; d--) {
-        int s = m.old + dirs[d];
-        if (!OnBoard(s)) continue;
-        if (Board[s].piece == empty) {
-            m.new1 = SQUARETYPE(s);
-            Append(list, m);
-        } else if (Board[s].color == Opponent) {
-            cap.of[Board[s].index] |= bit;
-        }
-    }
-}
-
-// Quiet slides along directions first down to last.
-static void SlideMoves(MOVELIST& list, MOVETYPE m, int first, int last, CAPTURES& cap,
-                       uint32_t bit) {
-    for (int d = first; d >= last; d--) {
-        int s = m.old + DirTab[d];
-        for (; OnBoard(s) && Board[s].piece == empty; s += DirTab[d]) {
-            m.new1 = SQUARETYPE(s);
-            Append(list, m);
-        }
-        MarkVictim(cap, s, bit);
-    }
+// A target of a piece of Player's that holds an enemy piece: bit marks it as attacked.
+static inline void MarkIfEnemy(CAPTURES& cap, int s, uint32_t bit) {
+    if (Board[s].color == Opponent) cap.of[Board[s].index] |= bit;
 }
 
 static void PawnMoves(MOVELIST& list, int o, CAPTURES& cap) {
@@ -330,34 +303,29 @@ static void PawnMoves(MOVELIST& list, int o, CAPTURES& cap) {
     int s = o + PawnDir[Player];
     MarkVictim(cap, s + 1, FROMLEFT);
     MarkVictim(cap, s - 1, FROMRIGHT);
-    // A set-up pawn on its own last rank has no step on the board.
-    if (!OnBoard(s) || Board[s].piece != empty) return;
-    m.new1 = SQUARETYPE(s);
-    if (LastRank(s)) {
-        AppendPromotions(list, m);
-        return;
-    }
-    Append(list, m);
-    if (o >= 0x18 && o < 0x60) return;
-    s += PawnDir[Player];
-    if (OnBoard(s) && Board[s].piece == empty) {
-        m.new1 = SQUARETYPE(s);
-        Append(list, m);
-    }
+    WalkPawn(o, Player, [&](int to) {
+        m.new1 = SQUARETYPE(to);
+        if (LastRank(to))
+            AppendPromotions(list, m);
+        else
+            Append(list, m);
+        return false;
+    });
 }
 
 // The non-capturing moves of the piece on o (no castling); bit marks what it attacks.
 static void QuietMoves(MOVELIST& list, int o, CAPTURES& cap, uint32_t bit) {
-    MOVETYPE m = {SQUARETYPE(o), SQUARETYPE(o), 0, Board[o].piece, empty};
-    switch (m.movpiece) {
-        case king: StepMoves(list, m, DirTab, cap, bit); break;
-        case knight: StepMoves(list, m, KnightDir, cap, bit); break;
-        case queen: SlideMoves(list, m, 7, 0, cap, bit); break;
-        case rook: SlideMoves(list, m, 3, 0, cap, bit); break;
-        case bishop: SlideMoves(list, m, 7, 4, cap, bit); break;
-        case pawn: PawnMoves(list, o, cap); break;
-        default: break;
-    }
+    PIECETYPE piece = Board[o].piece;
+    if (piece == pawn) return PawnMoves(list, o, cap);
+    MOVETYPE m = {SQUARETYPE(o), SQUARETYPE(o), 0, piece, empty};
+    WalkOfficer(
+        piece, o,
+        [&](int to) {
+            m.new1 = SQUARETYPE(to);
+            Append(list, m);
+            return false;
+        },
+        [&](int to) { MarkIfEnemy(cap, to, bit); });
 }
 
 void NonCapMovGen() {
@@ -423,10 +391,6 @@ static void Castlings(MOVELIST& list) {
         MOVETYPE m = {CastMove[Player][dir].castnew, CastMove[Player][dir].castold, 1, king, empty};
         if (KillMovGen(m)) Append(list, m);
     }
-}
-
-static inline bool DoubleStep(const MOVETYPE& p) {
-    return p.movpiece == pawn && (p.new1 - p.old >= 0x20 || p.old - p.new1 >= 0x20);
 }
 
 // The captures of a pawn that has just made its double step, from the left and the right.

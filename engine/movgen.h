@@ -123,6 +123,82 @@ inline int16_t IllegalIn(const LEGALITYTYPE& legal, const MOVETYPE& move) {
 int LegalCount(const MOVETYPE* list, int n, const LEGALITYTYPE& legal);
 
 // ---------------------------------------------------------------------------------------
+// The walk over a piece's targets, shared by the game-level generator and the search's:
+// the same squares in the same order for both. Templates, so each use inlines its own.
+// ---------------------------------------------------------------------------------------
+// The first square of a rank: rank 2, 3, 7 and 8.
+inline constexpr int RANK2 = 0x10, RANK3 = 0x20, RANK7 = 0x60, RANK8 = 0x70;
+
+// A board square on the first or last rank: a pawn that reaches it promotes.
+inline bool LastRank(int s) {
+    return s < RANK2 || s >= RANK8;
+}
+// A board square on rank 1, 2, 7 or 8: a pawn there may double-step (from its own second
+// rank, or its first in a set-up position), and a pawn arriving there is on its seventh.
+inline bool OuterRanks(int s) {
+    return s < RANK3 || s >= RANK7;
+}
+// The move was a pawn's double step (so en passant may answer it).
+inline bool DoubleStep(const MOVETYPE& p) {
+    return p.movpiece == pawn &&
+           (p.new1 - p.old >= 2 * PawnDir[white] || p.old - p.new1 >= 2 * PawnDir[white]);
+}
+
+// The steps of a king or knight, directions 7 down to 0: quiet(s) for each empty target
+// (true stops the walk), occupied(s) for each target holding a piece. True when stopped.
+template <class Quiet, class Occupied>
+inline bool WalkSteps(int from, const int16_t* dirs, Quiet&& quiet, Occupied&& occupied) {
+    for (int d = 7; d >= 0; d--) {
+        int s = from + dirs[d];
+        if (!OnBoard(s)) continue;
+        if (Board[s].piece != empty)
+            occupied(s);
+        else if (quiet(s))
+            return true;
+    }
+    return false;
+}
+
+// The lines of a slider, directions first down to last: quiet(s) for each empty square,
+// then occupied(s) for the piece that ends the line, if it ends on the board.
+template <class Quiet, class Occupied>
+inline bool WalkLines(int from, int first, int last, Quiet&& quiet, Occupied&& occupied) {
+    for (int d = first; d >= last; d--) {
+        int s = from + DirTab[d];
+        for (; OnBoard(s) && Board[s].piece == empty; s += DirTab[d])
+            if (quiet(s)) return true;
+        if (OnBoard(s)) occupied(s);
+    }
+    return false;
+}
+
+// The walk of an officer on from, by its kind.
+template <class Quiet, class Occupied>
+inline bool WalkOfficer(PIECETYPE piece, int from, Quiet&& quiet, Occupied&& occupied) {
+    switch (piece) {
+        case king: return WalkSteps(from, DirTab, quiet, occupied);
+        case knight: return WalkSteps(from, KnightDir, quiet, occupied);
+        case queen: return WalkLines(from, 7, 0, quiet, occupied);
+        case rook: return WalkLines(from, 3, 0, quiet, occupied);
+        case bishop: return WalkLines(from, 7, 4, quiet, occupied);
+        default: return false;
+    }
+}
+
+// The non-capturing steps of a pawn of colour c on from: step(s) for the single step and
+// then the double step. A step onto the last rank is a promotion and ends the walk; a
+// set-up pawn on its own last rank has no step on the board.
+template <class Step> inline bool WalkPawn(int from, COLORTYPE c, Step&& step) {
+    int s = from + PawnDir[c];
+    if (!OnBoard(s) || Board[s].piece != empty) return false;
+    if (LastRank(s)) return step(s);
+    if (step(s)) return true;
+    if (!OuterRanks(from)) return false;
+    s += PawnDir[c];
+    return OnBoard(s) && Board[s].piece == empty && step(s);
+}
+
+// ---------------------------------------------------------------------------------------
 // Game-level generator.
 // ---------------------------------------------------------------------------------------
 // Room for every position: at most 15 officers with 27 targets each, a king with 8 steps

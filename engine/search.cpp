@@ -21,9 +21,9 @@ int16_t ComputerThinking;
 NODEVAL Nodes;
 CLOCKTYPE ChessClock;
 
-MOVETYPE killingmove[24][2];
-int16_t chcktb[26];
-int16_t passdpawn[27];
+MOVETYPE killingmove[MAXPLY + 1][2];
+int16_t chcktb[MOVTABLAST + 2];
+int16_t passdpawn[MOVTABLAST + 3];
 MAXTYPE alphawindow;
 MAXTYPE repeatevalu;
 
@@ -91,10 +91,6 @@ int16_t pawnpromotiongen(PARAMTYPE* P) {
     return 0;
 }
 
-inline bool LastRank(int s) {
-    return s < 8 || s >= 0x70;
-}
-
 // Every capture of the piece on newsq: pawns first, then officers, least valuable first.
 // by holds the node's capturing officers (Capturers), gathered once per node: every
 // candidate is taken back before the next, so they stand still while the node runs.
@@ -119,43 +115,6 @@ int16_t capmovgen(SQUARETYPE newsq, PARAMTYPE* P, const CAPTURER* by, int n) {
     return 0;
 }
 
-int16_t StepMoves(MOVETYPE& m, const int16_t* dirs, PARAMTYPE* P) {
-    for (int dir = 7; dir >= 0; dir--) {
-        int s = m.old + dirs[dir];
-        if (!OnBoard(s) || Board[s].piece != empty) continue;
-        m.new1 = SQUARETYPE(s);
-        if (loopbody(P)) return 1;
-    }
-    return 0;
-}
-
-int16_t SlideMoves(MOVETYPE& m, int first, int last, PARAMTYPE* P) {
-    for (int dir = first; dir >= last; dir--) {
-        for (int s = m.old + DirTab[dir]; OnBoard(s) && Board[s].piece == empty; s += DirTab[dir]) {
-            m.new1 = SQUARETYPE(s);
-            if (loopbody(P)) return 1;
-        }
-    }
-    return 0;
-}
-
-int16_t PawnMoves(MOVETYPE& m, PARAMTYPE* P) {
-    int s = m.old + PawnDir[Player];
-    // A set-up pawn on its own last rank has no step on the board.
-    if (!OnBoard(s) || Board[s].piece != empty) return 0;
-    m.new1 = SQUARETYPE(s);
-    if (LastRank(s)) return pawnpromotiongen(P);
-    if (loopbody(P)) return 1;
-    if (m.old < 0x18 || m.old >= 0x60) {
-        s += s - m.old;
-        if (OnBoard(s) && Board[s].piece == empty) {
-            m.new1 = SQUARETYPE(s);
-            if (loopbody(P)) return 1;
-        }
-    }
-    return 0;
-}
-
 // Every non-capturing move of the piece on oldsq (no castling).
 int16_t noncapmovgen(SQUARETYPE oldsq, PARAMTYPE* P) {
     MOVETYPE& m = MovTab[Depth];
@@ -163,15 +122,18 @@ int16_t noncapmovgen(SQUARETYPE oldsq, PARAMTYPE* P) {
     m.old = oldsq;
     m.movpiece = Board[oldsq].piece;
     m.content = empty;
-    switch (m.movpiece) {
-        case king: return StepMoves(m, DirTab, P);
-        case knight: return StepMoves(m, KnightDir, P);
-        case queen: return SlideMoves(m, 7, 0, P);
-        case rook: return SlideMoves(m, 3, 0, P);
-        case bishop: return SlideMoves(m, 7, 4, P);
-        case pawn: return PawnMoves(m, P);
-        default: return 0;
-    }
+    if (m.movpiece == pawn)
+        return WalkPawn(oldsq, Player, [&](int to) {
+            m.new1 = SQUARETYPE(to);
+            return LastRank(to) ? pawnpromotiongen(P) : loopbody(P);
+        });
+    return WalkOfficer(
+        m.movpiece, oldsq,
+        [&](int to) {
+            m.new1 = SQUARETYPE(to);
+            return loopbody(P);
+        },
+        [](int) {});
 }
 
 int16_t castlingmovgen(PARAMTYPE* P) {
@@ -189,7 +151,7 @@ int16_t castlingmovgen(PARAMTYPE* P) {
 
 int16_t epcapmovgen(PARAMTYPE* P) {
     const MOVETYPE& prev = MovTab[Depth - 1];
-    if (prev.movpiece != pawn || (prev.new1 - prev.old < 32 && prev.old - prev.new1 < 32)) return 0;
+    if (!DoubleStep(prev)) return 0;
     MOVETYPE& m = MovTab[Depth];
     m.spe = 1;
     m.movpiece = pawn;
@@ -208,7 +170,7 @@ int16_t generatedbefore(PARAMTYPE* P) {
     SEARCHTYPE* S = P->S;
     const MOVETYPE& m = MovTab[Depth];
     if (S->movgentype == mane) return 0;
-    if (Depth <= 22 && EqMove(m, (*P->bestline)[Depth])) return 1;
+    if (Depth < LINELENGTH && EqMove(m, (*P->bestline)[Depth])) return 1;
     if (S->capturesearch || S->movgentype == kill) return 0;
     return EqMove(m, killingmove[Depth][0]) || EqMove(m, killingmove[Depth][1]);
 }
@@ -219,7 +181,7 @@ void searchmovgen(PARAMTYPE* P) {
     const MOVETYPE& prev = MovTab[Depth - 1];
 
     // Step 1. The previous iteration's principal-variation move.
-    if (Depth <= 22 && (*P->bestline)[Depth].movpiece != empty) {
+    if (Depth < LINELENGTH && (*P->bestline)[Depth].movpiece != empty) {
         MovTab[Depth] = (*P->bestline)[Depth];
         S->movgentype = mane;
         if (loopbody(P)) return;
@@ -267,7 +229,7 @@ void searchmovgen(PARAMTYPE* P) {
 
 // A second hit on the weaker killer promotes it; a new killer replaces the weaker one.
 void recordkiller(const LINETYPE& bestline) {
-    if (Depth == 23) return;
+    if (Depth == MAXPLY) return;
     const MOVETYPE& best = bestline[Depth];
     if (best.movpiece == empty) return;
     const MOVETYPE& prev = MovTab[Depth - 1];
@@ -329,7 +291,7 @@ int16_t updatenormal(PARAMTYPE* P, const MOVETYPE& m) {
     if (checktab[Depth]) S->nextply = P->ply;
     // Step 4. So are pawns arriving on their seventh rank.
     passedpawn[Depth] = passedpawn[Depth - 2];
-    if (m.movpiece == pawn && (m.new1 < 24 || m.new1 >= 96)) {
+    if (m.movpiece == pawn && OuterRanks(m.new1)) {
         passedpawn[Depth] = m.new1;
         S->nextply = P->ply;
     }
@@ -390,7 +352,7 @@ int16_t drawgame(SEARCHTYPE* S) {
 
 void storeline(PARAMTYPE* P) {
     SEARCHTYPE* S = P->S;
-    if (Depth <= 22) {
+    if (Depth < LINELENGTH) {
         *P->bestline = S->line;
         (*P->bestline)[Depth] = MovTab[Depth];
     }
@@ -409,8 +371,8 @@ int16_t loopbody(PARAMTYPE* P) {
     // Step 1. A move an earlier phase tried already.
     if (generatedbefore(P)) return 0;
     // Step 2. The child's line starts empty, or with the rest of the principal variation.
-    if (Depth <= 22) {
-        if (Depth <= 21) S->line[Depth + 1] = ZeroMove;
+    if (Depth < LINELENGTH) {
+        if (Depth + 1 < LINELENGTH) S->line[Depth + 1] = ZeroMove;
         if (S->movgentype == mane) S->line = *P->bestline;
     }
     // Step 3. On the principal variation later moves first get a null window.
@@ -418,7 +380,8 @@ int16_t loopbody(PARAMTYPE* P) {
     S->zerowindow = 0;
     if (P->inf->principvar) {
         if (S->movgentype == mane)
-            S->next.principvar = Depth + 1 <= 22 && (*P->bestline)[Depth + 1].movpiece != empty;
+            S->next.principvar =
+                Depth + 1 < LINELENGTH && (*P->bestline)[Depth + 1].movpiece != empty;
         else
             S->zerowindow = S->maxval >= P->alpha;
     }
@@ -428,7 +391,7 @@ int16_t loopbody(PARAMTYPE* P) {
         // Step 5. Search the reply unless the move ends the line.
         bool searched = !(Level == matesearch && S->nextply <= 0 && checktab[Depth] == 0);
         if (searched && drawgame(S)) searched = false;
-        if (searched && Depth >= 23) searched = false;
+        if (searched && Depth >= MAXPLY) searched = false;
         if (searched) {
             SwapSides();
             Depth++;
@@ -458,7 +421,7 @@ int16_t loopbody(PARAMTYPE* P) {
         // Step 11. The best value so far.
         S->maxval = std::max(S->maxval, S->next.evaluation);
         // Step 12. The principal-variation move always stores its line.
-        if (Depth <= 22 && EqMove(MovTab[Depth], (*P->bestline)[Depth])) storeline(P);
+        if (Depth < LINELENGTH && EqMove(MovTab[Depth], (*P->bestline)[Depth])) storeline(P);
         // Step 13. Not above alpha: on to the next move.
         if (S->maxval <= P->alpha) return SkipSearch;
         // Step 14. A new best line.
@@ -514,7 +477,7 @@ void clearkillmove() {
     checktab[-1] = 0;
     passedpawn[-2] = -1;
     passedpawn[-1] = -1;
-    static constexpr int rank7[2] = {0x60, 0x10}; // by colour: a7, a2 (its seventh rank)
+    static constexpr int rank7[2] = {RANK7, RANK2}; // by colour: its seventh rank
     for (int col = white; col <= black; col++) {
         for (int sq = rank7[col]; sq < rank7[col] + 8; sq++) {
             if (Board[sq].piece != pawn || Board[sq].color != col) continue;

@@ -13,14 +13,14 @@ inline constexpr int KNOWNMATE = 28800;
 
 // The two killer moves by depth (slot 0 the stronger); ZeroMove when none. Search; cleared
 // by every FindMove.
-extern MOVETYPE killingmove[24][2];
-// Storage of checktab: 26 flags.
-extern int16_t chcktb[26];
+extern MOVETYPE killingmove[MAXPLY + 1][2];
+// Storage of checktab: indices -1 to MOVTABLAST.
+extern int16_t chcktb[MOVTABLAST + 2];
 // Nonzero when the move tried at a depth gives check, indices -1 to 24 (-1 is always 0).
 // Search.
 inline constexpr int16_t* checktab = chcktb + 1;
-// Storage of passedpawn: 27 squares.
-extern int16_t passdpawn[27];
+// Storage of passedpawn: indices -2 to MOVTABLAST.
+extern int16_t passdpawn[MOVTABLAST + 3];
 // The seventh-rank pawn of the side that moved at a depth, or -1, indices -2 to 24. Search.
 inline constexpr int16_t* passedpawn = passdpawn + 2;
 // Aspiration bound at the root; never rises during one FindMove. Search.

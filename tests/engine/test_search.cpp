@@ -1,10 +1,12 @@
 // The search: results at the root, its modes, stopping, and its repeatability.
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "helpers.h"
+#include "perftdata.h"
 #include "engine/clock.h"
 #include "engine/evalu.h"
 #include "engine/hooks.h"
@@ -151,6 +153,81 @@ TEST_F(SearchTest, RootMovesComeInPhaseOrder) {
                                          "Ra1-a7", "Ra1-b1", "Ra1-c1", "Ra1-d1", "Ke1-d2", "Ke1-f2",
                                          "Ke1-e2", "Ke1-d1", "Ke1-f1", "Pe5-d6"};
     EXPECT_EQ(order, expected);
+}
+
+// The moves the search tried at the root, one list per root search: the poll runs after
+// every move that was made and taken back, and LegalMoves has just counted it. Two
+// repeats belong to the search and are left out: a move that beat the null window is
+// searched again at once (never the first move, which has the full window); and the
+// previous iteration's principal move, tried first, is told apart from later phases' moves
+// only through the root's current best line, so once another move has become the best,
+// its own phase tries it once more.
+std::vector<std::vector<std::string>> rootlists;
+std::vector<int> pvrepeats;
+void RecordRootMove() {
+    if (Depth != 0) return;
+    if (LegalMoves == 1) {
+        rootlists.emplace_back();
+        pvrepeats.push_back(0);
+    }
+    std::vector<std::string>& tried = rootlists.back();
+    const MOVETYPE& m = MovTab[0];
+    std::string move = Coord(m) + PieceLetter[m.movpiece] + char('0' + m.spe);
+    if (tried.size() >= 2 && tried.back() == move) return;
+    if (tried.size() >= 2 && tried.front() == move && !EqMove(MainLine[0], m) &&
+        pvrepeats.back()++ == 0)
+        return;
+    tried.push_back(move);
+}
+
+// The legal moves by the game-level generator and the legality test, as RecordRootMove
+// writes them, sorted.
+std::vector<std::string> LegalRootMoves() {
+    MOVETYPE list[MAXMOVES + 1];
+    Depth++;
+    int n = ListMoves(list);
+    Depth--;
+    std::vector<std::string> moves;
+    for (int i = 1; i <= n; i++)
+        if (!IllegalMove(list[i]))
+            moves.push_back(Coord(list[i]) + PieceLetter[list[i].movpiece] +
+                            char('0' + list[i].spe));
+    std::sort(moves.begin(), moves.end());
+    return moves;
+}
+
+// All phases of the search's generator together (principal move, recaptures, killers,
+// captures, castling, quiet moves, en passant) try exactly the legal moves, each once, in
+// every iteration: on the perft positions and after the first legal move of each, where
+// the recapture phase has a target.
+TEST_F(SearchTest, RootTriesEveryLegalMoveOnce) {
+    SearchHooks.poll = RecordRootMove;
+    for (const PerftCase& c : ReadPerftData()) {
+        for (int after = 0; after < 2; after++) {
+            SCOPED_TRACE(c.name + (after ? " after its first move" : ""));
+            LoadFen(c.fen);
+            if (after) {
+                Depth++;
+                InitMovGen();
+                for (MovGen(); Next.movpiece != empty && IllegalMove(Next);) MovGen();
+                Depth--;
+                if (Next.movpiece == empty) continue;
+                GameMove(Next);
+            }
+            std::vector<std::string> legal = LegalRootMoves();
+            rootlists.clear();
+            pvrepeats.clear();
+            Depth = 0;
+            FindMove(3);
+            Depth = -1;
+            EXPECT_EQ(rootlists.empty(), legal.empty());
+            for (std::vector<std::string>& tried : rootlists) {
+                std::sort(tried.begin(), tried.end());
+                EXPECT_EQ(tried, legal);
+            }
+            for (int repeats : pvrepeats) EXPECT_LE(repeats, 1);
+        }
+    }
 }
 
 // A stop in the middle of a root move keeps the line of the root moves finished before it.
