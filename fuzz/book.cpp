@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int16_t found = FindOpeningMove();
         Depth = -1;
         if (!found) break;
-        FUZZ_CHECK(LegalPrefix(MainLine.data(), 1) == 1);
+        FUZZ_CHECK(LegalNow(MainLine[0]));
         PlayGameMove(MainLine[0]);
         FUZZ_CHECK(BoardConsistent());
     }

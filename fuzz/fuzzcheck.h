@@ -65,6 +65,15 @@ struct ENGINESTATE {
     }
 };
 
+// Whether move is legal in the game's position (Depth -1): LegalPrefix reads the
+// history from the root of a search, Depth 0.
+inline bool LegalNow(const MOVETYPE& move) {
+    Depth = 0;
+    bool legal = LegalPrefix(&move, 1) == 1;
+    Depth = -1;
+    return legal;
+}
+
 // The board agrees with its piece lists, the side that has just moved is not in check,
 // and, unless the game is over, a search of two plies answers a legal move.
 inline void CheckPlayable() {
@@ -82,6 +91,6 @@ inline void CheckPlayable() {
     FindMove(2);
     Depth = -1;
     Level = level;
-    FUZZ_CHECK(LegalPrefix(MainLine.data(), 1) == 1);
+    FUZZ_CHECK(LegalNow(MainLine[0]));
     FUZZ_CHECK(before.SameAfterMoves(ENGINESTATE::Now()));
 }

@@ -1,6 +1,7 @@
 // The information panel: its geometry for given font metrics, the sunken bars it paints,
 // the no-erase fields and Reset.
 #include "tests/display/displaytest.h"
+#include "game/timelib.h"
 
 #include <cstring>
 
@@ -245,4 +246,21 @@ TEST_F(PanelTest, ClearDisplayResetsThePanelAndEmptiesThePicture) {
     EXPECT_EQ(TInfo->Message->GetText(), "");
     for (int sq = 0; sq < BOARDSIZE; sq++) EXPECT_EQ(Display[sq].piece, empty) << sq;
     EXPECT_EQ(Display[Sq("e7")].color, black) << "colours are left as they are";
+}
+
+// The longest times the level dialogs take still fit the level field.
+TEST_F(PanelTest, TheLongestLevelTimesFitTheirField) {
+    for (LEVELTYPE level : {normal, fullgametime}) {
+        Level = level;
+        AverageTime = MAXAVERAGETIME;
+        PrintCurLevel();
+        std::string text = TInfo->Level->GetText();
+        HDC dc = GetDC(TInfo->Level->HWindow());
+        SIZE size{};
+        GetTextExtentPoint(dc, text.c_str(), int(text.size()), &size);
+        ReleaseDC(TInfo->Level->HWindow(), dc);
+        EXPECT_LE(size.cx, TInfo->Level->Attr.W) << text;
+    }
+    Level = normal;
+    AverageTime = 5.0;
 }
