@@ -54,7 +54,8 @@ static void TakeOverPonderSearch() {
     SetCursor(CursorHand);
 }
 
-// A click while pondering, handled against the game position.
+// A press or release of the button while pondering, handled against the game position
+// (either may complete the user's move).
 static void PonderClick(const MSG& msg) {
     getprogramstate();
     NoComputerMove = 1;
@@ -105,7 +106,7 @@ void MessageScan() {
 
     if (Analysis) {
         if (OwnMoveMessage(msg)) SkipSearch = 1;
-    } else if (msg.message == WM_LBUTTONDOWN) {
+    } else if (msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP) {
         PonderClick(msg);
     } else if (msg.message == WM_COMMAND) {
         SkipSearch = 1;

@@ -14,6 +14,7 @@ bool TMoveInput::Click(POINT point, COLORTYPE player) {
         if (square < 0) return false;
         MoveStartSquare = int16_t(square);
         GotStartSquare = 1;
+        HeldSincePickUp = 1;
         if (Dragging)
             DragStart(square, point);
         else
@@ -23,6 +24,7 @@ bool TMoveInput::Click(POINT point, COLORTYPE player) {
 
     MoveEndSquare = int16_t(GetValidSquare(point, player, FALSE));
     GotStartSquare = 0;
+    HeldSincePickUp = 0;
     if (MoveEndSquare < 0) {
         if (Dragging) DragEnd(FALSE);
         Warning(tr("Invalid Move"));
@@ -35,6 +37,14 @@ bool TMoveInput::Click(POINT point, COLORTYPE player) {
         return false;
     }
     return true;
+}
+
+bool TMoveInput::Release(POINT point, COLORTYPE player) {
+    if (!HeldSincePickUp) return false;
+    HeldSincePickUp = 0;
+    if (!DragAndRelease || !GotStartSquare || !Dragging) return false;
+    if (GetValidSquare(point, player, FALSE) == MoveStartSquare) return false;
+    return Click(point, player);
 }
 
 void TMoveInput::Follow(POINT point) {
@@ -68,6 +78,7 @@ void TMoveInput::UseSelect() {
 }
 
 void TMoveInput::PutDown() {
+    HeldSincePickUp = 0;
     if (!GotStartSquare) return;
     GotStartSquare = 0;
     if (Dragging) DragEnd(TRUE);

@@ -16,6 +16,10 @@ public:
     // A click at `point` (client coordinates) for `player`: true when it completed a move
     // that MoveCheck accepted; a refused target puts the piece back.
     bool Click(POINT point, COLORTYPE player);
+    // The button let go at `point`: with drag and release, a piece carried from the square
+    // the press picked it up on to another is put down there as a second press would put
+    // it (true: a move was made). Let go on its own square, it stays picked up.
+    bool Release(POINT point, COLORTYPE player);
     // The mouse moved: a dragged piece follows it.
     void Follow(POINT point);
     // The mouse modes and their check marks; a piece already picked up changes its look.
@@ -31,4 +35,5 @@ public:
 
 private:
     TQdlWindow& window;
+    int16_t HeldSincePickUp = 0; // the button pressed to pick the piece up is still down
 };

@@ -66,6 +66,7 @@ TQdlWindow::~TQdlWindow() {
 
 void TQdlWindow::BindResponses() {
     OnMessage(WM_LBUTTONDOWN, &TQdlWindow::WMLButtonDown);
+    OnMessage(WM_LBUTTONUP, &TQdlWindow::WMLButtonUp);
     OnMessage(WM_MOUSEMOVE, &TQdlWindow::WMMouseMove);
     OnMessage(WM_TIMER, &TQdlWindow::WMTimer);
 

@@ -57,9 +57,13 @@ public:
     // Greys "&Redo" when no taken-back move is left to replay: after anything that enters
     // a move (the user's, the computer's turn) or aligns the record on the current move.
     void GreyRedoWhenNothingLeft();
+    // The user's move was entered (by two presses, a drag and release or typed): the
+    // computer's turn, the end of the game, or the other side's turn in two-player mode.
+    void UserMoved();
 
     // Mouse and timer; in arrange mode a click edits the square under the mouse.
     void WMLButtonDown(MSG& msg);
+    void WMLButtonUp(MSG& msg);
     void WMMouseMove(MSG& msg);
     void WMTimer(MSG& msg);
 

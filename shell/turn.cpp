@@ -16,7 +16,17 @@ void TQdlWindow::WMLButtonDown(MSG& msg) {
     // The computer is moving; clicks while it ponders come through its poll.
     if (WhoseTurn && !NoComputerMove) return;
     POINT point{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
-    if (!Input.Click(point, CurPlayer)) return;
+    if (Input.Click(point, CurPlayer)) UserMoved();
+}
+
+void TQdlWindow::WMLButtonUp(MSG& msg) {
+    if (Arrange.EditingBoard) return;
+    if (WhoseTurn && !NoComputerMove) return;
+    POINT point{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+    if (Input.Release(point, CurPlayer)) UserMoved();
+}
+
+void TQdlWindow::UserMoved() {
     GotValidMove = 1;
     EnableMenuItem(hMenu, IDM_UNDO, MF_BYCOMMAND | MF_ENABLED);
     GreyRedoWhenNothingLeft();
