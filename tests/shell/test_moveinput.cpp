@@ -93,18 +93,20 @@ TEST_F(DragReleaseTest, WithoutTheSwitchOrInSelectModeOnlyTheSecondPressMoves) {
 }
 
 TEST_F(DragReleaseTest, ADragAndReleaseWhileTheComputerPondersIsTheUsersMove) {
-    // The computer's own searches end on time (half a second for its first move, long
-    // enough for a line to ponder on); a ponder search runs until the user moves.
-    Level = normal;
-    AverageTime = 3;
-    MaxLevel = 23;
+    // The computer's own searches go 3 plies deep (the fixture's depth) and then 2; the
+    // ponder search between them has no limit and runs until the user moves.
     bool pressed = false, released = false;
     const POINT g1 = SquareCentre(Sq("g1")), f3 = SquareCentre(Sq("f3"));
     onPoll = [&] {
-        if (!Opan) return;
-        if (released && MoveNo >= 4) {
-            Command(IDM_STOP); // ends any pondering that follows the answer
-        } else if (!pressed && MaxDepth >= 2) {
+        // Once the move is in, Stop ends what runs without a limit: the ponder search
+        // taken over when the computer had predicted the move, or the pondering on its
+        // answer.
+        if (released && polls % 1000 == 0) Command(IDM_STOP);
+        if (!Opan) {
+            if (!pressed) MaxLevel = 23; // for the ponder search that follows
+            return;
+        }
+        if (!pressed && MaxDepth >= 2) {
             // As a real mouse's, the press waits in Qt's queue until the poll lets Qt run;
             // the release follows once the press has picked the knight up.
             pressed = true;
@@ -112,12 +114,12 @@ TEST_F(DragReleaseTest, ADragAndReleaseWhileTheComputerPondersIsTheUsersMove) {
         } else if (pressed && !released && window->Input.GotStartSquare) {
             released = true;
             PostSimulatedMouse(hwnd, WM_LBUTTONUP, f3.x, f3.y);
-            AverageTime = 0.01; // the answer: one iteration
+            MaxLevel = 2; // the answer
         }
     };
     UserMove("e2", "e4");
     // The computer answered e2-e4 and pondered; the release entered Ng1-f3 there, which
-    // it answered in turn.
+    // it answered in turn (at once, or by the ponder search when it had predicted it).
     EXPECT_TRUE(released);
     ASSERT_EQ(MoveNo, 4);
     EXPECT_EQ(Coord(MovTab[-2]), "g1f3");
