@@ -3,6 +3,7 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+PKG_BUILD  ?= build-deb
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
@@ -10,18 +11,19 @@ CMAKE_GEN  := -G Ninja
 
 export LC_ALL := C
 
-.PHONY: run test deps configure build asan fuzz-build fuzz format clean
+.PHONY: run test deps configure build asan fuzz-build fuzz package format clean
 
 # Only the program and its book are built before the window comes up.
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target quendal
 	exec $(BUILD)/bin/quendal
 
-test: build asan fuzz-build
+test: build asan fuzz-build package
 	./scripts/check-format.sh
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(FUZZ_BUILD) && ctest -L fuzz --output-on-failure -j $(JOBS)
+	./tests/package/check-package.sh $(PKG_BUILD) $(BUILD)
 
 deps:
 	./scripts/install-deps.sh
@@ -48,8 +50,16 @@ fuzz-build: deps
 fuzz: fuzz-build
 	./scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The Debian package, from a tree of its own laid out for /usr (programs in /usr/games):
+# only what the package holds is built. Writes $(PKG_BUILD)/quendal_<version>_<arch>.deb.
+package: deps
+	cmake -S . -B $(PKG_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
+	cmake --build $(PKG_BUILD) -j $(JOBS) --target quendal quendal-uci translations docs
+	cd $(PKG_BUILD) && cpack -G DEB
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(PKG_BUILD) $(FUZZ_BUILD)

@@ -12,6 +12,7 @@ PACKAGES="
   fonts-dejavu-core locales
   pulseaudio-utils
   desktop-file-utils appstream groff-base shared-mime-info
+  lintian dpkg-dev file
 "
 
 missing=""

@@ -55,7 +55,7 @@ hicolor=$datadir/icons/hicolor
 expected=""
 if [ -n "$with_desktop" ]; then
     expected="$desktop $metainfo $mimepackage $hicolor/scalable/apps/$id.svg"
-    expected="$expected $mandir/man6/quendal.6"
+    expected="$expected $mandir/man6/quendal.6.gz"
     for code in de fr; do
         expected="$expected $datadir/quendal/translations/quendal_$code.qm"
     done
@@ -66,7 +66,7 @@ elif [ -e "$prefix/$desktop" ]; then
     fail "a tree without the window program installs $desktop"
 fi
 for program in $programs; do
-    expected="$expected $mandir/man6/$program.6"
+    expected="$expected $mandir/man6/$program.6.gz"
 done
 [ -n "$programs" ] && expected="$expected $datadir/quendal/opening.lib"
 for file in $expected; do
@@ -134,9 +134,9 @@ if [ -f "$prefix/$metainfo" ]; then
 fi
 
 # --- Manual pages: groff reports every unknown macro, bad escape or font problem -------
-for page in "$prefix/$mandir"/man6/*.6; do
+for page in "$prefix/$mandir"/man6/*.6.gz; do
     [ -f "$page" ] || continue
-    out=$(LC_ALL=C groff -man -Tutf8 -ww -z "$page" 2>&1) || fail "groff failed on $page"
+    out=$(gzip -dc "$page" | LC_ALL=C groff -man -Tutf8 -ww -z 2>&1) || fail "groff failed on $page"
     [ -z "$out" ] || fail "groff on $(basename "$page"): $out"
 done
 
