@@ -13,6 +13,7 @@ void GAMESTATE::Save() {
     std::memcpy(officers, OfficerNo, sizeof officers);
     std::memcpy(pawns, PawnNo, sizeof pawns);
     std::memcpy(history, movetemp, sizeof history);
+    std::memcpy(lostcastling, LostCastling, sizeof lostcastling);
     depth = Depth;
     player = Player;
     opponent = Opponent;
@@ -26,6 +27,7 @@ void GAMESTATE::Restore() const {
     std::memcpy(OfficerNo, officers, sizeof officers);
     std::memcpy(PawnNo, pawns, sizeof pawns);
     std::memcpy(movetemp, history, sizeof history);
+    std::memcpy(LostCastling, lostcastling, sizeof lostcastling);
     Depth = depth;
     Player = player;
     Opponent = opponent;

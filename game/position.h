@@ -49,9 +49,9 @@ const char* PositionRefusal(const POSITION& position);
 // the move number from MoveNo. Between moves of the game (Depth -1).
 POSITION TakePosition();
 // Puts a position that PositionRefusal accepts on the board: Board and the piece lists,
-// Player/Opponent/ProgramColor, MoveNo from the move number, and a record that holds
-// only the history entries that carry its castling rights and en passant square
-// (Depth -1). Such entries are no moves of the game: nothing may take them back.
+// Player/Opponent/ProgramColor, MoveNo from the move number, the castlings it does not
+// grant in LostCastling, and a record that holds only the entry that carries its en
+// passant square (Depth -1). That entry is no move of the game: nothing may take it back.
 void PutPosition(const POSITION& position);
 
 // Everything a replay of moves on the board changes, kept to put back afterwards.
@@ -60,6 +60,7 @@ struct GAMESTATE {
     PIECETAB pieces[2][PIECETABSIZE];
     int16_t officers[2], pawns[2];
     MOVETYPE history[MOVTABLAST - MOVTABFIRST + 1];
+    int16_t lostcastling[2];
     DEPTHTYPE depth;
     COLORTYPE player, opponent, programcolor;
     int16_t moveno;

@@ -8,6 +8,7 @@
 #include "engine/board.h"
 #include "engine/movgen.h"
 #include "engine/qdldefs.h"
+#include "game/score.h"
 #include "game/talk.h"
 #include "game/timelib.h"
 #include "platform/msgbox.h"
@@ -287,6 +288,8 @@ bool LoadBoard(const char* loadfile) {
     PrintCurLevel();
     ResetNewPos();
     RestoreCastlingGone(bytes);
+    ScoreStart(); // with the castlings the file has lost
+
     return true;
 }
 

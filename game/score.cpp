@@ -83,7 +83,8 @@ static int PassantSquare() {
 POSITION ScorePosition() {
     POSITION pos = TakePosition();
     for (int c = white; c <= black; c++)
-        for (int dir = 0; dir < 2; dir++) pos.castling[c][dir] = CastlingLasts(c, dir);
+        for (int dir = 0; dir < 2; dir++)
+            pos.castling[c][dir] = pos.castling[c][dir] && CastlingLasts(c, dir);
     pos.passant = PassantSquare();
     pos.halfmove = HalfmoveClock();
     pos.fullmove = ScoreMoveNumber(Score.played);

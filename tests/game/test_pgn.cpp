@@ -511,10 +511,11 @@ TEST(PgnImport, RefusedGamesLeaveTheGameAsItWas) {
         {"1. e4 \x01\xff", "Illegal move %s", "1... ??"},
     };
     for (const Refusal& c : cases) {
-        NewScoredGame();
+        // Castling lost, and Nf6 taken back waiting for redo.
+        ScoredPosition("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w kq - 0 1");
         PlayAll({"d4", "Nf6"});
         ScoreUndo();
-        TakeBackMove(&MovTab[-1]); // Nf6 waits for redo
+        TakeBackMove(&MovTab[-1]);
         Snapshot board;
         std::string fen = ScoreFen();
         GAMESTATE before;
@@ -535,6 +536,7 @@ TEST(PgnImport, RefusedGamesLeaveTheGameAsItWas) {
         EXPECT_EQ(Depth, -2) << c.text;
         EXPECT_EQ(MoveNo, before.moveno) << c.text;
         EXPECT_EQ(std::memcmp(movetemp, before.history, sizeof before.history), 0) << c.text;
+        EXPECT_EQ(LostCastling[white], before.lostcastling[white]) << c.text;
     }
 }
 
