@@ -350,9 +350,16 @@ bool ReadPgn(std::string_view text, PGNERROR* error) {
     GAMESTATE saved;
     saved.Save();
     GAMESCORE score = Score;
+    // The score is told about once, when it is the game or the old one again.
+    void (*hook)() = ScoreHook;
+    ScoreHook = nullptr;
     READER reader(text.substr(0, MAXPGNTEXT));
-    if (reader.Read(e)) return true;
-    saved.Restore();
-    Score = score;
-    return false;
+    bool read = reader.Read(e);
+    if (!read) {
+        saved.Restore();
+        Score = score;
+    }
+    ScoreHook = hook;
+    if (hook) hook();
+    return read;
 }

@@ -6,6 +6,11 @@
 #include "game/small.h"
 
 GAMESCORE Score;
+void (*ScoreHook)() = nullptr;
+
+static void Changed() {
+    if (ScoreHook) ScoreHook();
+}
 
 void ScoreStart() {
     ScoreStartAt(TakePosition());
@@ -15,23 +20,29 @@ void ScoreStartAt(const POSITION& start) {
     Score.start = start;
     Score.moves.clear();
     Score.played = 0;
+    Score.started = std::time(nullptr);
+    Changed();
 }
 
 void ScorePlayed(const MOVETYPE& move, SCOREKIND kind, MAXTYPE value, int16_t depth) {
     ScoreDropTail();
     Score.moves.push_back({move, kind, value, depth});
     Score.played++;
+    Changed();
 }
 
 void ScoreUndo() {
     if (Score.played > 0) Score.played--;
+    Changed();
 }
 
 void ScoreRedo(const MOVETYPE& move) {
-    if (Score.played < Score.moves.size() && EqMove(Score.moves[Score.played].move, move))
+    if (Score.played < Score.moves.size() && EqMove(Score.moves[Score.played].move, move)) {
         Score.played++;
-    else
+        Changed();
+    } else {
         ScorePlayed(move);
+    }
 }
 
 void ScoreDropTail() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,17 @@ struct GAMESCORE {
     POSITION start;               // where the game began
     std::vector<SCOREMOVE> moves; // the moves played, then the redo tail
     size_t played = 0;            // how many of moves are on the board
+    std::time_t started = 0;      // when the score began (std::time)
 };
 
 // The game's score. Written by ScoreStart/ScoreStartAt, ScorePlayed, ScoreUndo,
 // ScoreRedo and ScoreDropTail, which new games, set-ups, loads, imports, move entry, undo
 // and redo call; the record's AdjustMoves drops its tail.
 extern GAMESCORE Score;
+
+// Called after every change of Score (the move list follows it); null: nothing. The main
+// window sets it.
+extern void (*ScoreHook)();
 
 // A new score from the position on the board (see TakePosition): new game, set-up, load.
 void ScoreStart();

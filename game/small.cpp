@@ -19,6 +19,7 @@ void ResetGameCoreGlobals() {
     UseLib = 0;
     LibNo = 0;
     Score = GAMESCORE();
+    ScoreHook = nullptr;
 }
 
 void ResetMoves() {

@@ -249,6 +249,16 @@ void ResetNewPos() {
     ScoreStart();
 }
 
+// The piece lists stay as the moves left them: a take-back of a capture finds the piece
+// it puts back where the capture left it.
+void ResetReadPos() {
+    UseLib = 0;
+    if (Running) KillTimer(hWndMain, CLOCKTIMER);
+    Running = 0;
+    ClearHint();
+    SetLastMove(Score.played ? MovTab[-1] : ZeroMove);
+}
+
 // Undo and Redo forget the hint before the move is shown: its value is the program's
 // view of the position before, and the comment on the new position would announce a
 // mate, or a resignation of the user, from it.

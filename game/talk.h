@@ -42,6 +42,10 @@ void NewGame();
 // Makes the current Board the start of a new record (after set-up or loading a game):
 // the book is not used for it; MoveNo, the clocks' totals and Player stay.
 void ResetNewPos();
+// After a game or a position was read onto the board with its record (an imported PGN,
+// a pasted FEN, game/pgn.h and game/position.h): as ResetNewPos, but the record and the
+// score read with it stay, and the last move is the game's.
+void ResetReadPos();
 // Takes back the last half-move; answers whether another one can be taken back. Nothing
 // happens (answer false) when the record holds no move.
 bool Undo();

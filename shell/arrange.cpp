@@ -60,7 +60,8 @@ void TArrangeMode::Clear() {
     UpdateBoard();
 }
 
-// "C&ancel" does not take the choice back.
+// "C&ancel" does not take the choice back. Another side to move makes a new position:
+// the moves recorded were played by the other side, so none of them may be taken back.
 void TArrangeMode::ChooseTurn(COLORTYPE color) {
     CheckTurnItems(window.hEditMenu, color);
     window.CurPlayer = color;
@@ -68,6 +69,7 @@ void TArrangeMode::ChooseTurn(COLORTYPE color) {
     if (window.CurPlayer != Player) {
         Opponent = ComputerColor;
         ProgramColor = Player = color;
+        Modified = 1;
     }
 }
 

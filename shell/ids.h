@@ -8,14 +8,19 @@ inline constexpr unsigned CM_NEWGAME = 24329;     // "&New"
 inline constexpr unsigned CM_RESTOREGAME = 24330; // "&Restore..."
 inline constexpr unsigned CM_SAVEGAME = 24333;    // "&Save"
 inline constexpr unsigned CM_SAVEGAMEAS = 24334;  // "Save &as..."
+inline constexpr unsigned CM_IMPORTPGN = 24391;   // "&Import PGN..."
+inline constexpr unsigned CM_EXPORTPGN = 24392;   // "Export P&GN..."
 inline constexpr unsigned CM_QUIT = 24371;        // "E&xit"
 // The platform's exit command 24340 (Alt+F4, the end dialog's No) is CM_EXIT of
 // platform/window.h.
 
 // "&Edit"
-inline constexpr unsigned IDM_UNDO = 24361;       // "&Undo", Alt+Backspace
-inline constexpr unsigned IDM_REDO = 24362;       // "&Redo", Ctrl+Backspace
-inline constexpr unsigned IDM_MOVEPIECES = 24390; // "&Arrange"
+inline constexpr unsigned IDM_UNDO = 24361;         // "&Undo", Alt+Backspace
+inline constexpr unsigned IDM_REDO = 24362;         // "&Redo", Ctrl+Backspace
+inline constexpr unsigned IDM_MOVEPIECES = 24390;   // "&Arrange"
+inline constexpr unsigned IDM_COPYPOSITION = 24393; // "&Copy Position", Ctrl+C
+inline constexpr unsigned IDM_COPYGAME = 24394;     // "Copy &Game"
+inline constexpr unsigned IDM_PASTE = 24395;        // "&Paste", Ctrl+V
 
 // "&Level"
 inline constexpr unsigned IDM_EASY = 24364;       // "&Easy"
@@ -35,6 +40,7 @@ inline constexpr unsigned IDM_COLORS = 24375;       // "&Colours..."
 inline constexpr unsigned IDM_REVERSEBOARD = 24360; // "&Reverse board"
 inline constexpr unsigned IDM_BESTLINE = 24376;     // "&Show BestLine"
 inline constexpr unsigned IDM_LASTMOVE = 24381;     // "Show &Last Move"
+inline constexpr unsigned IDM_MOVELIST = 24396;     // "&Move List"
 
 // Items of the bar itself.
 inline constexpr unsigned IDM_PASS = 24366; // "&Pass"

@@ -9,9 +9,15 @@
 #include "platform/translate.h"
 
 static const MenuItem FileItems[] = {
-    {TR_NOOP("&New"), CM_NEWGAME},   {TR_NOOP("&Restore..."), CM_RESTOREGAME},
-    {TR_NOOP("&Save"), CM_SAVEGAME}, {TR_NOOP("Save &as..."), CM_SAVEGAMEAS},
-    {nullptr, 0, MF_SEPARATOR},      {TR_NOOP("E&xit"), CM_QUIT},
+    {TR_NOOP("&New"), CM_NEWGAME},
+    {TR_NOOP("&Restore..."), CM_RESTOREGAME},
+    {TR_NOOP("&Save"), CM_SAVEGAME},
+    {TR_NOOP("Save &as..."), CM_SAVEGAMEAS},
+    {nullptr, 0, MF_SEPARATOR},
+    {TR_NOOP("&Import PGN..."), CM_IMPORTPGN},
+    {TR_NOOP("Export P&GN..."), CM_EXPORTPGN},
+    {nullptr, 0, MF_SEPARATOR},
+    {TR_NOOP("E&xit"), CM_QUIT},
 };
 
 static const MenuItem EditItems[] = {
@@ -19,6 +25,10 @@ static const MenuItem EditItems[] = {
     {TR_NOOP("&Redo\tCTRL+BkSp"), IDM_REDO, MF_GRAYED},
     {nullptr, 0, MF_SEPARATOR},
     {TR_NOOP("&Arrange"), IDM_MOVEPIECES},
+    {nullptr, 0, MF_SEPARATOR},
+    {TR_NOOP("&Copy Position\tCTRL+C"), IDM_COPYPOSITION},
+    {TR_NOOP("Copy &Game"), IDM_COPYGAME},
+    {TR_NOOP("&Paste\tCTRL+V"), IDM_PASTE},
 };
 
 static const MenuItem LevelItems[] = {
@@ -43,6 +53,8 @@ static const MenuItem DisplayItems[] = {
     {TR_NOOP("&Reverse board"), IDM_REVERSEBOARD},
     {TR_NOOP("&Show BestLine"), IDM_BESTLINE, MF_CHECKED},
     {TR_NOOP("Show &Last Move"), IDM_LASTMOVE},
+    {nullptr, 0, MF_SEPARATOR},
+    {TR_NOOP("&Move List"), IDM_MOVELIST},
 };
 
 static const MenuItem HelpItems[] = {
@@ -85,6 +97,8 @@ const std::span<const MenuItem> QuendalEMenu = EditBar;
 static const ACCEL Accelerators[] = {
     {FVIRTKEY | FALT, VK_BACK, IDM_UNDO},
     {FVIRTKEY | FCONTROL, VK_BACK, IDM_REDO},
+    {FVIRTKEY | FCONTROL, 'C', IDM_COPYPOSITION},
+    {FVIRTKEY | FCONTROL, 'V', IDM_PASTE},
     {FVIRTKEY | FALT, VK_F4, CM_EXIT},
 };
 

@@ -1,5 +1,7 @@
 // The application object and the main window: construction, resources, painting,
 // closing and the response table.
+#include "game/score.h"
+#include "shell/movelist.h"
 #include "shell/quendal.h"
 
 #include "display/display.h"
@@ -62,6 +64,7 @@ TQdlWindow::~TQdlWindow() {
     if (hEditMenu) DestroyMenu(hEditMenu);
     if (MainMenu == hMenu) MainMenu = nullptr;
     if (ThinkMenu == hThinkMenu) ThinkMenu = nullptr;
+    if (ScoreHook == FollowMoveList) ScoreHook = nullptr;
 }
 
 void TQdlWindow::BindResponses() {
@@ -74,10 +77,15 @@ void TQdlWindow::BindResponses() {
     OnCommand(CM_RESTOREGAME, &TQdlWindow::CMRestoreGame);
     OnCommand(CM_SAVEGAME, &TQdlWindow::CMSaveGame);
     OnCommand(CM_SAVEGAMEAS, &TQdlWindow::CMSaveGameAs);
+    OnCommand(CM_IMPORTPGN, &TQdlWindow::CMImportPgn);
+    OnCommand(CM_EXPORTPGN, &TQdlWindow::CMExportPgn);
     OnCommand(CM_QUIT, &TQdlWindow::Exit);
     OnCommand(IDM_UNDO, &TQdlWindow::UndoMove);
     OnCommand(IDM_REDO, &TQdlWindow::RedoUndo);
     OnCommand(IDM_MOVEPIECES, &TQdlWindow::IDMMovePieces);
+    OnCommand(IDM_COPYPOSITION, &TQdlWindow::IDMCopyPosition);
+    OnCommand(IDM_COPYGAME, &TQdlWindow::IDMCopyGame);
+    OnCommand(IDM_PASTE, &TQdlWindow::IDMPaste);
     OnCommand(IDM_EASY, &TQdlWindow::IDMEasy);
     OnCommand(IDM_MOVETIME, &TQdlWindow::IDMMoveTime);
     OnCommand(IDM_TOTALTIME, &TQdlWindow::IDMTotalTime);
@@ -92,6 +100,7 @@ void TQdlWindow::BindResponses() {
     OnCommand(IDM_REVERSEBOARD, &TQdlWindow::IDMReverseBoard);
     OnCommand(IDM_BESTLINE, &TQdlWindow::IDMBestLine);
     OnCommand(IDM_LASTMOVE, &TQdlWindow::IDMLastMove);
+    OnCommand(IDM_MOVELIST, &TQdlWindow::IDMMoveList);
     OnCommand(IDM_PASS, &TQdlWindow::IDMPass);
     OnCommand(IDM_HINT, &TQdlWindow::IDMHint);
     OnCommand(CM_HELP, &TQdlWindow::Help);
@@ -117,6 +126,7 @@ void TQdlWindow::SetupWindow() {
     hEditMenu = LoadMenu(QuendalEMenu);
     hAccel = &QuendalComs;
     InstallSearchHooks();
+    ScoreHook = FollowMoveList;
     Talk();
     CheckLevelMenu(Level);
     CheckMenuItem(hMenu, IDM_LASTMOVE, MF_BYCOMMAND | (ShowLastMove ? MF_CHECKED : MF_UNCHECKED));

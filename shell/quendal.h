@@ -21,6 +21,7 @@
 #include "platform/application.h"
 #include "shell/arrange.h"
 #include "shell/gamefiles.h"
+#include "shell/gametext.h"
 #include "shell/levels.h"
 #include "shell/moveinput.h"
 
@@ -72,11 +73,16 @@ public:
     void CMRestoreGame(MSG&) { Files.Restore(); }
     void CMSaveGame(MSG&) { Files.Save(); }
     void CMSaveGameAs(MSG&) { Files.SaveAs(); }
+    void CMImportPgn(MSG&);
+    void CMExportPgn(MSG&);
     void Exit(MSG& msg);
     // "&Edit".
     void UndoMove(MSG& msg);
     void RedoUndo(MSG& msg);
     void IDMMovePieces(MSG&) { Arrange.Begin(); }
+    void IDMCopyPosition(MSG&);
+    void IDMCopyGame(MSG&);
+    void IDMPaste(MSG&);
     // "&Level".
     void IDMEasy(MSG&) { ChooseLevel(*this, easygame); }
     void IDMMoveTime(MSG&) { ChooseLevel(*this, normal); }
@@ -94,6 +100,7 @@ public:
     void IDMReverseBoard(MSG& msg);
     void IDMBestLine(MSG& msg);
     void IDMLastMove(MSG& msg);
+    void IDMMoveList(MSG& msg);
     // Items of the bar.
     void IDMPass(MSG& msg);
     void IDMHint(MSG& msg);
@@ -121,6 +128,7 @@ public:
     TMoveInput Input{*this};     // the user's clicks that make a move
     TArrangeMode Arrange{*this}; // arrange mode and its edit bar
     TGameFiles Files{*this};     // the game's file and name
+    TGameText Texts{*this};      // the game as PGN and FEN: files and the clipboard
     HMENU hMenu = nullptr;       // "Quendal"
     HMENU hThinkMenu = nullptr;  // "QuendalT"
     HMENU hEditMenu = nullptr;   // "QuendalE"

@@ -429,8 +429,9 @@ TEST_F(CommandTest, UndoAndRedoFollowTheRecord) {
 
 // "&Undo" and "&Redo" after each command, from a game with moves on both sides of the
 // current one (four half-moves, the last taken back): the items are enabled exactly when
-// they can act; "&New", "&Restore..." and a set-up (which start a new record) grey both,
-// a move (the user's or the computer's) leaves nothing to redo.
+// they can act; "&New", "&Restore..." and a set-up (which start a new record, as another
+// side to move does) grey both, a move (the user's or the computer's) leaves nothing to
+// redo.
 TEST_F(CommandTest, UndoAndRedoStatesAfterEveryCommand) {
     struct Case {
         const char* what;
@@ -450,7 +451,8 @@ TEST_F(CommandTest, UndoAndRedoStatesAfterEveryCommand) {
         {"undo", {IDM_UNDO}, nullptr, true, true},
         {"redo", {IDM_REDO}, nullptr, true, false},
         {"arrange, done unchanged", {IDM_MOVEPIECES, EM_DONE}, nullptr, true, true},
-        {"arrange, turn, done", {IDM_MOVEPIECES, IDM_WHITETURN, EM_DONE}, nullptr, true, true},
+        // Another side to move is a new position: the moves were the other side's.
+        {"arrange, turn, done", {IDM_MOVEPIECES, IDM_WHITETURN, EM_DONE}, nullptr, false, false},
         {"arrange, clear, cancel", {IDM_MOVEPIECES, EM_CLEAR, EM_CANCEL}, nullptr, false, false},
         {"easy", {IDM_EASY}, nullptr, true, true},
         {"time per move", {IDM_MOVETIME}, type("2"), true, true},
