@@ -273,11 +273,11 @@ std::string Numbered(std::string_view text) {
 }
 
 bool READER::PlayText(std::string_view text) {
-    if (Score.played >= MAXGAMEPLIES) return Fail("PGN: the game is too long");
+    if (MoveNo >= MAXPGNPLIES) return Fail(TR_NOOP("PGN: the game is too long"));
     MOVETYPE move;
     switch (ReadMoveText(text, move)) {
-        case NOSUCHMOVE: return Fail("Illegal move %s", Numbered(text));
-        case AMBIGUOUSMOVE: return Fail("Ambiguous move %s", Numbered(text));
+        case NOSUCHMOVE: return Fail(TR_NOOP("Illegal move %s"), Numbered(text));
+        case AMBIGUOUSMOVE: return Fail(TR_NOOP("Ambiguous move %s"), Numbered(text));
         case MOVEFOUND: break;
     }
     err->recognised = true;
@@ -337,7 +337,7 @@ bool READER::Read(PGNERROR& error) {
             if (!Symbol(t.substr(from, at - from), over)) return false;
         }
     }
-    if (!error.recognised) return Fail("No game found");
+    if (!error.recognised) return Fail(TR_NOOP("No game found"));
     return true;
 }
 

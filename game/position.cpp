@@ -50,22 +50,24 @@ static bool ReadPlacement(std::string_view text, POSITION& pos, std::string* err
     int rank = 7, file = 0;
     for (char c : text) {
         if (c == '/') {
-            if (file != 8 || rank == 0) return Fail(error, "FEN: a rank does not have 8 squares");
+            if (file != 8 || rank == 0)
+                return Fail(error, TR_NOOP("FEN: a rank does not have 8 squares"));
             rank--;
             file = 0;
         } else if (c >= '1' && c <= '8') {
             file += c - '0';
-            if (file > 8) return Fail(error, "FEN: a rank does not have 8 squares");
+            if (file > 8) return Fail(error, TR_NOOP("FEN: a rank does not have 8 squares"));
         } else {
             PIECETYPE p = PieceOfLetter(c);
-            if (p == empty) return Fail(error, "FEN: unknown piece letter");
-            if (file >= 8) return Fail(error, "FEN: a rank does not have 8 squares");
+            if (p == empty) return Fail(error, TR_NOOP("FEN: unknown piece letter"));
+            if (file >= 8) return Fail(error, TR_NOOP("FEN: a rank does not have 8 squares"));
             pos.piece[rank * 8 + file] = p;
             pos.color[rank * 8 + file] = c >= 'a' ? black : white;
             file++;
         }
     }
-    if (rank != 0 || file != 8) return Fail(error, "FEN: the placement does not have 8 ranks");
+    if (rank != 0 || file != 8)
+        return Fail(error, TR_NOOP("FEN: the placement does not have 8 ranks"));
     return true;
 }
 
@@ -87,7 +89,7 @@ static bool ReadCastling(std::string_view text, POSITION& pos, std::string* erro
     for (char c : text) {
         const char* letters = "QKqk";
         const char* p = std::strchr(letters, c);
-        if (!p || !*p) return Fail(error, "FEN: unknown castling letter");
+        if (!p || !*p) return Fail(error, TR_NOOP("FEN: unknown castling letter"));
         int color = (p - letters) / 2, dir = (p - letters) % 2;
         // A right that king and rook at home cannot carry is dropped.
         pos.castling[color][dir] = At(pos, HomeRank(color) + 4, king, COLORTYPE(color)) &&
@@ -102,12 +104,12 @@ static bool ReadPassant(std::string_view text, POSITION& pos, std::string* error
     COLORTYPE mover = pos.tomove, other = COLORTYPE(1 - mover);
     if (text.size() != 2 || text[0] < 'a' || text[0] > 'h' ||
         text[1] != (mover == white ? '6' : '3'))
-        return Fail(error, "FEN: bad en passant square");
+        return Fail(error, TR_NOOP("FEN: bad en passant square"));
     int ep = (text[1] - '1') * 16 + (text[0] - 'a');
     int to = ep - PawnDir[mover], from = ep + PawnDir[mover];
     if (!At(pos, to, pawn, other) || pos.piece[IndexOf(ep)] != empty ||
         pos.piece[IndexOf(from)] != empty)
-        return Fail(error, "FEN: no pawn has just passed the en passant square");
+        return Fail(error, TR_NOOP("FEN: no pawn has just passed the en passant square"));
     pos.passant = ep;
     return true;
 }
@@ -136,18 +138,19 @@ static int SplitFields(std::string_view text, std::string_view fields[7]) {
 bool ParseFen(std::string_view text, POSITION& position, std::string* error) {
     std::string_view f[7];
     int n = SplitFields(text, f);
-    if (n < 2) return Fail(error, "FEN: placement and side to move are needed");
-    if (n > 6) return Fail(error, "FEN: too many fields");
+    if (n < 2) return Fail(error, TR_NOOP("FEN: placement and side to move are needed"));
+    if (n > 6) return Fail(error, TR_NOOP("FEN: too many fields"));
     POSITION pos;
     if (!ReadPlacement(f[0], pos, error)) return false;
-    if (f[1] != "w" && f[1] != "b") return Fail(error, "FEN: the side to move must be w or b");
+    if (f[1] != "w" && f[1] != "b")
+        return Fail(error, TR_NOOP("FEN: the side to move must be w or b"));
     pos.tomove = f[1] == "w" ? white : black;
     if (n > 2 && !ReadCastling(f[2], pos, error)) return false;
     if (n > 3 && !ReadPassant(f[3], pos, error)) return false;
     if (n > 4 && !ReadNumber(f[4], pos.halfmove))
-        return Fail(error, "FEN: the halfmove clock is not a number from 0 to 9999");
+        return Fail(error, TR_NOOP("FEN: the halfmove clock is out of range"));
     if (n > 5 && !ReadNumber(f[5], pos.fullmove))
-        return Fail(error, "FEN: the move number is not a number from 1 to 9999");
+        return Fail(error, TR_NOOP("FEN: the move number is out of range"));
     if (pos.fullmove == 0) pos.fullmove = 1;
     position = pos;
     return true;
@@ -197,14 +200,14 @@ const char* PositionRefusal(const POSITION& pos) {
         if (pos.piece[i] == king) kings[pos.color[i]]++;
     }
     for (int c = white; c <= black; c++)
-        if (pieces[c] > PIECETABSIZE || kings[c] != 1) return "Wrong number of pieces";
+        if (pieces[c] > PIECETABSIZE || kings[c] != 1) return TR_NOOP("Wrong number of pieces");
     // The counts are right and the en passant square was checked when it was read, so
     // the engine's reader refuses the position only for the side not to move in check.
     GAMESTATE saved;
     saved.Save();
     bool playable = ReadFen(FenText(pos), nullptr);
     saved.Restore();
-    return playable ? nullptr : "Illegal King position";
+    return playable ? nullptr : TR_NOOP("Illegal King position");
 }
 
 POSITION TakePosition() {

@@ -10,9 +10,15 @@
 
 #include "engine/qdldefs.h"
 
-// The largest move number and halfmove clock a FEN may give: far beyond any real game,
-// and small enough that MoveNo (16-bit) counts a whole game from there.
-inline constexpr int MAXFENMOVENUMBER = 9999;
+// Marks a text that the window shows translated, where it is written (tools/texts finds
+// it); the same as platform/translate.h's, which this window-free layer cannot include.
+#ifndef TR_NOOP
+#define TR_NOOP(text) text
+#endif
+
+// The largest move number and halfmove clock a FEN may give: the most moves a game can
+// last by the fifty-move rule (5949), so that MoveNo stays within what a saved game holds.
+inline constexpr int MAXFENMOVENUMBER = 5949;
 
 struct POSITION {
     PIECETYPE piece[64] = {}; // by square a1 = 0, b1 = 1, ..., h8 = 63

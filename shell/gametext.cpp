@@ -89,7 +89,7 @@ bool TGameText::ReadGame(std::string_view text, bool fromclipboard) {
             Error(tr("The clipboard holds neither a position (FEN) nor a game (PGN)."));
             return false;
         }
-        Refuse("Game not imported: %s.", error);
+        Refuse(TR_NOOP("Game not imported: %s."), error);
         return false;
     }
     Taken(true);
@@ -102,7 +102,7 @@ void TGameText::ReadPosition(std::string_view text) {
     if (!ParseFen(text, position, &why)) {
         PGNERROR error;
         error.reason = why;
-        Refuse("Position not pasted: %s.", error);
+        Refuse(TR_NOOP("Position not pasted: %s."), error);
         return;
     }
     if (const char* refusal = PositionRefusal(position)) {

@@ -164,6 +164,74 @@
         <translation> SCHWARZ GIBT AUF </translation>
     </message>
     <message>
+        <source>PGN: the game is too long</source>
+        <translation>PGN: die Partie ist zu lang</translation>
+    </message>
+    <message>
+        <source>Illegal move %s</source>
+        <translation>Unerlaubter Zug %s</translation>
+    </message>
+    <message>
+        <source>Ambiguous move %s</source>
+        <translation>Mehrdeutiger Zug %s</translation>
+    </message>
+    <message>
+        <source>No game found</source>
+        <translation>Keine Partie gefunden</translation>
+    </message>
+    <message>
+        <source>FEN: a rank does not have 8 squares</source>
+        <translation>FEN: eine Reihe hat nicht 8 Felder</translation>
+    </message>
+    <message>
+        <source>FEN: unknown piece letter</source>
+        <translation>FEN: unbekannter Figurenbuchstabe</translation>
+    </message>
+    <message>
+        <source>FEN: the placement does not have 8 ranks</source>
+        <translation>FEN: die Stellung hat nicht 8 Reihen</translation>
+    </message>
+    <message>
+        <source>FEN: unknown castling letter</source>
+        <translation>FEN: unbekannter Rochadebuchstabe</translation>
+    </message>
+    <message>
+        <source>FEN: bad en passant square</source>
+        <translation>FEN: falsches En-passant-Feld</translation>
+    </message>
+    <message>
+        <source>FEN: no pawn has just passed the en passant square</source>
+        <translation>FEN: kein Bauer hat eben das En-passant-Feld übersprungen</translation>
+    </message>
+    <message>
+        <source>FEN: placement and side to move are needed</source>
+        <translation>FEN: Stellung und Zugrecht werden gebraucht</translation>
+    </message>
+    <message>
+        <source>FEN: too many fields</source>
+        <translation>FEN: zu viele Angaben</translation>
+    </message>
+    <message>
+        <source>FEN: the side to move must be w or b</source>
+        <translation>FEN: das Zugrecht muss w oder b sein</translation>
+    </message>
+    <message>
+        <source>FEN: the halfmove clock is out of range</source>
+        <translation>FEN: der Halbzugzähler liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>FEN: the move number is out of range</source>
+        <translation>FEN: die Zugnummer liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Wrong number of pieces</source>
+        <translation>Falsche Anzahl Figuren</translation>
+    </message>
+    <message>
+        <source>Illegal King position</source>
+        <translation>Unerlaubte Königsstellung</translation>
+    </message>
+    <message>
         <source>the side to move is out of range</source>
         <translation>die Seite am Zug ist ungültig</translation>
     </message>
@@ -278,14 +346,6 @@ Kein Protokoll</translation>
         <translation>Nicht genug Speicher</translation>
     </message>
     <message>
-        <source>Wrong number of pieces</source>
-        <translation>Falsche Anzahl Figuren</translation>
-    </message>
-    <message>
-        <source>Illegal King position</source>
-        <translation>Unerlaubte Königsstellung</translation>
-    </message>
-    <message>
         <source>Please enter a valid number between 0 and 255.</source>
         <translation>Bitte eine Zahl von 0 bis 255 eingeben.</translation>
     </message>
@@ -352,6 +412,18 @@ Wollen Sie die Datei ersetzen?</translation>
         <translation>Quendal Fehler</translation>
     </message>
     <message>
+        <source>The clipboard holds neither a position (FEN) nor a game (PGN).</source>
+        <translation>Die Zwischenablage enthält weder eine Stellung (FEN) noch eine Partie (PGN).</translation>
+    </message>
+    <message>
+        <source>Game not imported: %s.</source>
+        <translation>Partie nicht importiert: %s.</translation>
+    </message>
+    <message>
+        <source>Position not pasted: %s.</source>
+        <translation>Stellung nicht eingefügt: %s.</translation>
+    </message>
+    <message>
         <source>Set ply depth</source>
         <translation>Suchtiefe festlegen</translation>
     </message>
@@ -392,6 +464,14 @@ Wollen Sie die Datei ersetzen?</translation>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
+        <source>&amp;Import PGN...</source>
+        <translation>PGN &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;GN...</source>
+        <translation>PGN e&amp;xportieren...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -406,6 +486,18 @@ Wollen Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Arrange</source>
         <translation>&amp;Aufstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Position	CTRL+C</source>
+        <translation>Stellung &amp;kopieren	STRG+C</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Game</source>
+        <translation>Partie k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	CTRL+V</source>
+        <translation>&amp;Einfügen	STRG+V</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
@@ -462,6 +554,10 @@ Wollen Sie die Datei ersetzen?</translation>
     <message>
         <source>Show &amp;Last Move</source>
         <translation>&amp;Letzten Zug zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Move List</source>
+        <translation>&amp;Zugliste</translation>
     </message>
     <message>
         <source>Help</source>
@@ -538,6 +634,10 @@ Wollen Sie die Datei ersetzen?</translation>
     <message>
         <source>Invalid Move</source>
         <translation>Ungültiger Zug</translation>
+    </message>
+    <message>
+        <source>Move List</source>
+        <translation>Zugliste</translation>
     </message>
     <message>
         <source>PLAY AGAIN</source>

@@ -164,6 +164,74 @@
         <translation> LES NOIRS ABANDONNENT </translation>
     </message>
     <message>
+        <source>PGN: the game is too long</source>
+        <translation>PGN : la partie est trop longue</translation>
+    </message>
+    <message>
+        <source>Illegal move %s</source>
+        <translation>Coup illégal %s</translation>
+    </message>
+    <message>
+        <source>Ambiguous move %s</source>
+        <translation>Coup ambigu %s</translation>
+    </message>
+    <message>
+        <source>No game found</source>
+        <translation>Aucune partie trouvée</translation>
+    </message>
+    <message>
+        <source>FEN: a rank does not have 8 squares</source>
+        <translation>FEN : une rangée n'a pas 8 cases</translation>
+    </message>
+    <message>
+        <source>FEN: unknown piece letter</source>
+        <translation>FEN : lettre de pièce inconnue</translation>
+    </message>
+    <message>
+        <source>FEN: the placement does not have 8 ranks</source>
+        <translation>FEN : la position n'a pas 8 rangées</translation>
+    </message>
+    <message>
+        <source>FEN: unknown castling letter</source>
+        <translation>FEN : lettre de roque inconnue</translation>
+    </message>
+    <message>
+        <source>FEN: bad en passant square</source>
+        <translation>FEN : case en passant incorrecte</translation>
+    </message>
+    <message>
+        <source>FEN: no pawn has just passed the en passant square</source>
+        <translation>FEN : aucun pion ne vient de passer la case en passant</translation>
+    </message>
+    <message>
+        <source>FEN: placement and side to move are needed</source>
+        <translation>FEN : il faut la position et le trait</translation>
+    </message>
+    <message>
+        <source>FEN: too many fields</source>
+        <translation>FEN : trop de champs</translation>
+    </message>
+    <message>
+        <source>FEN: the side to move must be w or b</source>
+        <translation>FEN : le trait doit être w ou b</translation>
+    </message>
+    <message>
+        <source>FEN: the halfmove clock is out of range</source>
+        <translation>FEN : le compteur de demi-coups est hors limites</translation>
+    </message>
+    <message>
+        <source>FEN: the move number is out of range</source>
+        <translation>FEN : le numéro du coup est hors limites</translation>
+    </message>
+    <message>
+        <source>Wrong number of pieces</source>
+        <translation>Nombre de pièces incorrect</translation>
+    </message>
+    <message>
+        <source>Illegal King position</source>
+        <translation>Position du roi illégale</translation>
+    </message>
+    <message>
         <source>the side to move is out of range</source>
         <translation>le camp au trait n'est pas valable</translation>
     </message>
@@ -278,14 +346,6 @@ Journal désactivé</translation>
         <translation>Mémoire insuffisante</translation>
     </message>
     <message>
-        <source>Wrong number of pieces</source>
-        <translation>Nombre de pièces incorrect</translation>
-    </message>
-    <message>
-        <source>Illegal King position</source>
-        <translation>Position du roi illégale</translation>
-    </message>
-    <message>
         <source>Please enter a valid number between 0 and 255.</source>
         <translation>Entrez un nombre de 0 à 255.</translation>
     </message>
@@ -352,6 +412,18 @@ Voulez-vous le remplacer ?</translation>
         <translation>Quendal Erreur</translation>
     </message>
     <message>
+        <source>The clipboard holds neither a position (FEN) nor a game (PGN).</source>
+        <translation>Le presse-papiers ne contient ni une position (FEN) ni une partie (PGN).</translation>
+    </message>
+    <message>
+        <source>Game not imported: %s.</source>
+        <translation>Partie non importée : %s.</translation>
+    </message>
+    <message>
+        <source>Position not pasted: %s.</source>
+        <translation>Position non collée : %s.</translation>
+    </message>
+    <message>
         <source>Set ply depth</source>
         <translation>Profondeur de recherche</translation>
     </message>
@@ -392,6 +464,14 @@ Voulez-vous le remplacer ?</translation>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
+        <source>&amp;Import PGN...</source>
+        <translation>&amp;Importer PGN...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;GN...</source>
+        <translation>E&amp;xporter PGN...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
@@ -406,6 +486,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>&amp;Arrange</source>
         <translation>&amp;Disposer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Position	CTRL+C</source>
+        <translation>&amp;Copier la position	CTRL+C</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Game</source>
+        <translation>Copier la &amp;partie</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	CTRL+V</source>
+        <translation>C&amp;oller	CTRL+V</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
@@ -462,6 +554,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Show &amp;Last Move</source>
         <translation>&amp;Dernier coup</translation>
+    </message>
+    <message>
+        <source>&amp;Move List</source>
+        <translation>&amp;Liste des coups</translation>
     </message>
     <message>
         <source>Help</source>
@@ -538,6 +634,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Invalid Move</source>
         <translation>Coup non valable</translation>
+    </message>
+    <message>
+        <source>Move List</source>
+        <translation>Liste des coups</translation>
     </message>
     <message>
         <source>PLAY AGAIN</source>

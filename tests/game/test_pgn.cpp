@@ -244,7 +244,7 @@ TEST(Fen, ReadBackGivesTheSameFen) {
         StartFen,
         "r3k2r/8/8/8/8/8/8/R3K2R b Kq - 12 40",
         "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 7",
-        "8/8/8/8/8/8/8/K6k b - - 99 9999",
+        "8/8/8/8/8/8/8/K6k b - - 99 5949",
     };
     for (const char* fen : fens) {
         ScoredPosition(fen);
@@ -506,6 +506,9 @@ TEST(PgnImport, RefusedGamesLeaveTheGameAsItWas) {
         {"[FEN \"4k3/4R3/8/8/8/8/8/4K3 w - - 0 1\"]\n", "Illegal King position", ""},
         {"[FEN \"not a position\"]\n1. e4", "FEN: unknown piece letter", ""},
         {"hello world", "Illegal move %s", "1. hello"},
+        // MoveNo would pass what a game can last (and a saved game hold).
+        {"[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 5949\"]\n5949... Kd7 5950. Kd2 Ke7",
+         "PGN: the game is too long", ""},
         {"", "No game found", ""},
         {"  \r\n; only a comment\n{and another}", "No game found", ""},
         {"1. e4 \x01\xff", "Illegal move %s", "1... ??"},
