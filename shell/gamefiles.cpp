@@ -27,9 +27,13 @@ void TGameFiles::Restore() {
     Open(name);
 }
 
-// A relative name is made absolute, so that "&Save" keeps writing the same file.
-// (A PGN file would go to its import here, by its extension.)
+// A relative name is made absolute, so that "&Save" keeps writing the same file. A PGN
+// file, told by its extension, is imported; the game's name stays as it was.
 bool TGameFiles::Open(const char* name) {
+    const std::string extension = std::filesystem::path(name).extension().string();
+    if (extension.size() == 4 && (extension[1] | 0x20) == 'p' && (extension[2] | 0x20) == 'g' &&
+        (extension[3] | 0x20) == 'n')
+        return window.Texts.ImportFile(name);
     std::error_code error;
     const std::string path = std::filesystem::absolute(name, error).string();
     if (error || path.size() >= FILENAMESIZE) {

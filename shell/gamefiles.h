@@ -16,7 +16,8 @@ public:
     // file refused or missing leaves everything as it was.
     void Restore();
     // The same for a file named without the dialog (the command line's); a name too long
-    // to keep is refused with a message. Answers whether the game was loaded.
+    // to keep is refused with a message, a ".pgn" file is imported ("&Import PGN...").
+    // Answers whether the game was loaded.
     bool Open(const char* name);
     // Under the game's name, or as "Save &as..." when it has none yet.
     void Save();

@@ -4,6 +4,7 @@
 
 #include "engine/search.h"
 #include "game/score.h"
+#include "platform/controls.h"
 #include "platform/drawing.h"
 #include "platform/translate.h"
 #include "shell/quendal.h"
@@ -19,10 +20,70 @@ static constexpr int BLACKCOLUMN = 140;
 static constexpr COLORREF MARKCOLOR = RGB(255, 224, 128);
 static constexpr COLORREF LINECOLOR = RGB(0, 64, 160);
 static constexpr COLORREF AXISCOLOR = RGB(160, 160, 160);
+static constexpr int SCROLLWIDTH = 14;
+
+// The list's rectangle in the client area, the scroll bar at its right.
+static RECT ListArea() {
+    return {MARGIN, MARGIN / 2, MOVELISTWIDTH - MARGIN - SCROLLWIDTH,
+            MOVELISTHEIGHT - MOVEGRAPHHEIGHT - MARGIN};
+}
+
+static int RowHeight(HDC hdc) {
+    TEXTMETRIC tm;
+    GetTextMetrics(hdc, &tm);
+    return tm.tmHeight + 2;
+}
 
 TMoveListWindow::TMoveListWindow(Window* parent) : Window(parent, tr("Move List")) {
     AutoCreate = FALSE;
     DeleteOnDestroy = TRUE;
+    OnMessage(WM_VSCROLL, &TMoveListWindow::WMVScroll);
+}
+
+void TMoveListWindow::SetupWindow() {
+    const RECT list = ListArea();
+    CreateControl(this, {ControlType::VScrollBar, ID_MOVESCROLL, nullptr, int(list.right),
+                         int(list.top), SCROLLWIDTH, int(list.bottom - list.top)});
+    Top = std::max(0, Lines() - Rows());
+    ShowTop();
+}
+
+int TMoveListWindow::Lines() const {
+    return int((FirstPly + Sans.size() + 1) / 2);
+}
+
+int TMoveListWindow::Rows() const {
+    HDC hdc = GetDC(const_cast<TMoveListWindow*>(this));
+    const int height = RowHeight(hdc);
+    ReleaseDC(const_cast<TMoveListWindow*>(this), hdc);
+    const RECT list = ListArea();
+    return std::max(1, int(list.bottom - list.top) / height);
+}
+
+void TMoveListWindow::ShowTop() {
+    const int last = std::max(0, Lines() - Rows());
+    Top = std::clamp(Top, 0, last);
+    SetDlgItemScrollRange(this, ID_MOVESCROLL, 0, last, FALSE);
+    SetDlgItemScrollPos(this, ID_MOVESCROLL, Top, TRUE);
+}
+
+void TMoveListWindow::WMVScroll(MSG& msg) {
+    const int rows = Rows();
+    switch (msg.wParam) {
+        case SB_LINEUP: Top--; break;
+        case SB_LINEDOWN: Top++; break;
+        case SB_PAGEUP: Top -= rows; break;
+        case SB_PAGEDOWN: Top += rows; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: Top = LOWORD(msg.lParam); break;
+        case SB_TOP: Top = 0; break;
+        case SB_BOTTOM: Top = Lines(); break;
+        default: return;
+    }
+    ShowTop();
+    HDC hdc = GetDC(this);
+    Draw(hdc);
+    ReleaseDC(this, hdc);
 }
 
 TMoveListWindow::~TMoveListWindow() {
@@ -65,6 +126,8 @@ int GraphValue(size_t ply) {
 void TMoveListWindow::Follow() {
     Sans = ScoreSan();
     FirstPly = Score.start.tomove == black;
+    Top = Lines();
+    ShowTop();
     HDC hdc = GetDC(this);
     Draw(hdc);
     ReleaseDC(this, hdc);
@@ -79,24 +142,21 @@ void TMoveListWindow::Draw(HDC hdc) {
     GetClientRect(this, &client);
     SelectObject(hdc, GetStockBrush(WHITE_BRUSH));
     PatBlt(hdc, 0, 0, client.right, client.bottom, PATCOPY);
-    RECT list = {MARGIN, MARGIN / 2, client.right - MARGIN,
-                 client.bottom - MOVEGRAPHHEIGHT - MARGIN};
+    RECT list = ListArea();
     RECT graph = {MARGIN, client.bottom - MOVEGRAPHHEIGHT, client.right - MARGIN,
                   client.bottom - MARGIN};
     DrawList(hdc, list);
     DrawGraph(hdc, graph);
 }
 
-// Rows of "12." and the two moves; as many of the last rows as fit, the last move on a
+// Rows of "12." and the two moves from row Top on, as many as fit; the last move on a
 // coloured ground.
 void TMoveListWindow::DrawList(HDC hdc, const RECT& area) {
-    TEXTMETRIC tm;
-    GetTextMetrics(hdc, &tm);
-    const int rowheight = tm.tmHeight + 2;
+    const int rowheight = RowHeight(hdc);
     const int rows = std::max(1, int(area.bottom - area.top) / rowheight);
     const size_t count = FirstPly + Sans.size();
-    const int lines = int((count + 1) / 2);
-    const int first = std::max(0, lines - rows);
+    const int first = Top;
+    const int lines = std::min(Lines(), first + rows);
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, RGB(0, 0, 0));
     HBRUSH mark = CreateSolidBrush(MARKCOLOR);

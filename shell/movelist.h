@@ -2,7 +2,8 @@
 // move numbers with White's and Black's moves in two columns, the last move marked and
 // the end always in view; under it a graph of the computer's value after each of its
 // moves (White's advantage up, clamped at four pawns, mates at the edge). Modeless and
-// one at a time; it follows every change of the game's score.
+// one at a time; it follows every change of the game's score, and its scroll bar brings
+// back the rows that have gone up out of view.
 #pragma once
 
 #include <string>
@@ -18,16 +19,25 @@ public:
     explicit TMoveListWindow(Window* parent);
     ~TMoveListWindow() override;
 
+    // The scroll bar beside the list.
+    void SetupWindow() override;
     void Paint(HDC hdc, PAINTSTRUCT& ps) override;
-    // The score read again and everything drawn anew.
+    // The score read again, the list scrolled to its end and everything drawn anew.
     void Follow();
+    // The scroll bar moves the list.
+    void WMVScroll(MSG& msg);
 
     // What is drawn, from the score: the SAN of each move played and where the list's
     // numbering starts. Read by tests.
     std::vector<std::string> Sans;
     size_t FirstPly = 0; // the ply of the first row's White column (0 or, Black first, 1)
+    int Top = 0;         // the first row shown
 
 private:
+    // Rows of the game, rows that fit, and the scroll bar set to show Top.
+    int Lines() const;
+    int Rows() const;
+    void ShowTop();
     void Draw(HDC hdc);
     void DrawList(HDC hdc, const RECT& area);
     void DrawGraph(HDC hdc, const RECT& area);
@@ -39,6 +49,8 @@ inline constexpr int MOVELISTHEIGHT = 420;
 inline constexpr int MOVEGRAPHHEIGHT = 110;
 // The value at the graph's edges, in 1/256 pawn (four pawns).
 inline constexpr int GRAPHCLAMP = 4 * 256;
+// The list's scroll bar.
+inline constexpr int ID_MOVESCROLL = 101;
 
 // "&Move List": opens the list beside `parent`, or brings the open one forward.
 TMoveListWindow* OpenMoveList(Window* parent);

@@ -142,6 +142,15 @@ TEST_F(GameTextTest, AGameGoesOutToAFileAndComesBackIn) {
     EXPECT_EQ(ScoreFen(), kept);
 }
 
+// A PGN file named on the command line is imported, whatever the case of its extension.
+TEST_F(GameTextTest, APgnFileOpensAsAnImport) {
+    std::ofstream(Path("from-elsewhere.PGN")) << "1. d4 d5 2. c4 *\n";
+    ASSERT_TRUE(window->Files.Open(Path("from-elsewhere.PGN").c_str()));
+    EXPECT_EQ(Score.played, 3u);
+    EXPECT_EQ(window->Files.NewGame, 1) << "the game keeps having no file of its own";
+    EXPECT_EQ(window->CurPlayer, black);
+}
+
 TEST_F(GameTextTest, AGameThatIsOverSaysSoAfterItsImport) {
     SetClipboardText("[Event \"fool\"]\n1. f3 e5 2. g4 Qh4# 0-1\n");
     ASSERT_TRUE(Choose(IDM_PASTE));
@@ -181,13 +190,32 @@ TEST_F(GameTextTest, TheMoveListFollowsTheGameOneWindowAtATime) {
 // A real game, the computer playing both sides, with its list and graph: a picture for
 // the documentation (written to <build>/tests/shell/tmp/screenshots/).
 TEST_F(GameTextTest, MoveListOfARealGame) {
-    MaxLevel = 4;
+    // White looks two plies ahead, Black four: the graph shows the game turning.
     ASSERT_TRUE(Choose(IDM_MOVELIST));
-    for (int ply = 0; ply < 40 && !GameOver; ply++) ASSERT_TRUE(Choose(IDM_PASS));
+    for (int ply = 0; ply < 50 && !GameOver; ply++) {
+        MaxLevel = Player == white ? 2 : 4;
+        ASSERT_TRUE(Choose(IDM_PASS));
+    }
     TMoveListWindow* list = OpenedMoveList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Sans.size(), Score.played);
     EXPECT_GE(Score.played, 20u);
+    // The end is in view; the scroll bar brings the start back, and the next move the end.
+    const int end = list->Top;
+    EXPECT_GT(end, 0);
+    MSG scroll{list, WM_VSCROLL, SB_TOP, MAKELPARAM(0, ID_MOVESCROLL)};
+    list->WMVScroll(scroll);
+    EXPECT_EQ(list->Top, 0);
+    scroll.wParam = SB_LINEDOWN;
+    list->WMVScroll(scroll);
+    EXPECT_EQ(list->Top, 1);
+    scroll.wParam = SB_BOTTOM;
+    list->WMVScroll(scroll);
+    EXPECT_EQ(list->Top, end);
+    scroll.wParam = SB_TOP;
+    list->WMVScroll(scroll);
+    ASSERT_TRUE(Choose(IDM_PASS));
+    EXPECT_GE(list->Top, end);
     const std::filesystem::path dir = std::filesystem::path(QUENDAL_TEST_TMP) / "screenshots";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(SaveWindowImage(list, (dir / "move-list.png").c_str()));
