@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "commandwindow.h"
+#include "engine/random.h"
 #include "game/score.h"
 #include "platform/clipboard.h"
 #include "shell/menus.h"
@@ -190,9 +191,13 @@ TEST_F(GameTextTest, TheMoveListFollowsTheGameOneWindowAtATime) {
 // A real game, the computer playing both sides, with its list and graph: a picture for
 // the documentation (written to <build>/tests/shell/tmp/screenshots/).
 TEST_F(GameTextTest, MoveListOfARealGame) {
-    // White looks two plies ahead, Black four: the graph shows the game turning.
+    // White looks two plies ahead, Black four: the graph shows the game turning. The
+    // searches go to their depth whatever the time and from a fixed seed, so the game is
+    // the same on a busy machine.
     ASSERT_TRUE(Choose(IDM_MOVELIST));
+    SRand15(1);
     for (int ply = 0; ply < 50 && !GameOver; ply++) {
+        SingleStep = 1;
         MaxLevel = Player == white ? 2 : 4;
         ASSERT_TRUE(Choose(IDM_PASS));
     }
