@@ -10,6 +10,7 @@
 
 #include "engine/nodes.h"
 #include "game/cycle.h"
+#include "game/score.h"
 #include "engine/random.h"
 #include "platform/menu.h"
 #include "shellfixture.h"
@@ -80,6 +81,17 @@ TEST_F(ThinkingTest, StopLaterPlaysTheBestMoveSoFar) {
 
 // The user plays the predicted move while the computer ponders: the ponder search goes
 // on as the computer's own, with its depth and node count, under the thinking menu.
+// The game's score holds the four moves of the record, the user's and the computer's by
+// turns: the move the computer pondered on is in it only when the user played it.
+void ExpectScoredAsRecorded() {
+    ASSERT_EQ(Score.played, 4u);
+    ASSERT_EQ(Score.moves.size(), 4u);
+    for (int k = 0; k < 4; k++) {
+        EXPECT_TRUE(EqMove(Score.moves[k].move, MovTab[k - 4])) << "ply " << k;
+        EXPECT_EQ(Score.moves[k].kind, k % 2 ? COMPUTERMOVE : USERMOVE) << "ply " << k;
+    }
+}
+
 TEST_F(ThinkingTest, RightPredictionContinuesTheSameSearch) {
     MaxLevel = 5;
     MOVETYPE predicted = ZeroMove;
@@ -119,6 +131,7 @@ TEST_F(ThinkingTest, RightPredictionContinuesTheSameSearch) {
     EXPECT_EQ(Board[predicted.new1].color, white);
     EXPECT_EQ(Board[LastMove().new1].color, black);
     EXPECT_TRUE(ShowsPiece(Coord(predicted).substr(2, 2).c_str()));
+    ExpectScoredAsRecorded();
 }
 
 TEST_F(ThinkingTest, WrongPredictionIsTakenBackAndTheUsersMoveAnswered) {
@@ -146,6 +159,7 @@ TEST_F(ThinkingTest, WrongPredictionIsTakenBackAndTheUsersMoveAnswered) {
     if (Board[predicted.old].piece != empty) {
         EXPECT_TRUE(ShowsPiece(Coord(predicted).substr(0, 2).c_str()));
     }
+    ExpectScoredAsRecorded();
 }
 
 TEST_F(ThinkingTest, CommandWhilePonderingEndsItAndRunsAfterwards) {
