@@ -327,7 +327,7 @@ bool READER::Read(PGNERROR& error) {
         if (AtEnd() || c == '[') break; // the next game's tags: this one had no result
         if (c == '(') {
             SkipVariation();
-        } else if (c == ')' || c == '"' || c == ']') {
+        } else if (c == ')' || c == '}' || c == '"' || c == ']') { // stray: passed over
             at++;
         } else if (c == '$') {
             for (at++; !AtEnd() && std::isdigit((unsigned char)t[at]);) at++;

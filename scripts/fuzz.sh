@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs every fuzz target of a fuzz build tree at once for a number of seconds, each from
 # its committed seeds and the corpus it grew before, at low priority. A finding is kept
-# as <tree>/findings/<target>/crash-* and makes the script fail.
+# as <tree>/findings/<target>/crash-* (timeout-* for an input of more than 120 s) and
+# makes the script fail.
 # Usage: scripts/fuzz.sh [tree] [seconds]
 set -u
 tree=${1:-build-fuzz}
@@ -14,7 +15,7 @@ for exe in "$tree"/bin/fuzz_*; do
   name=${exe##*/fuzz_}
   mkdir -p "$tree/corpus/$name" "$tree/findings/$name"
   QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 nice \
-    "$exe" -max_total_time="$seconds" -print_final_stats=1 \
+    "$exe" -max_total_time="$seconds" -timeout=120 -print_final_stats=1 \
     -artifact_prefix="$tree/findings/$name/" \
     "$tree/corpus/$name" "$src/fuzz/corpus/$name" > "$tree/findings/$name.log" 2>&1 &
   pids="$pids $!:$name"

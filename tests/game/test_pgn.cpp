@@ -468,6 +468,8 @@ TEST(PgnImport, ReadsTheFormsOtherProgramsWrite) {
         // A second game after the first: only the first is read.
         "[Event \"1\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 *\n\n[Event \"2\"]\n\n1. d4 d5 *\n",
         "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5\n[Event \"2\"]\n1. d4 d5\n",
+        // A stray closing brace, with no comment open.
+        "1. e4 } e5 2. Nf3 Nc6 3. Bc4 Bc5 *",
     };
     for (const char* text : texts) {
         NewScoredGame();
