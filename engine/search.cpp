@@ -48,6 +48,7 @@ struct SEARCHTYPE {
     INFTYPE next;          // what the child knows about the move being tried
     int16_t zerowindow;    // the move is being searched with a null window
     MOVGENTYPE movgentype; // phase of the move being tried
+    int16_t incheck;       // the side to move is in check; -1 until first asked
 };
 
 // The parameters of one node.
@@ -70,6 +71,35 @@ inline MAXTYPE MatedValue() {
 
 inline bool KingAttacked(COLORTYPE side) {
     return Attacks(COLORTYPE(1 - side), PieceTab[side][0].isquare);
+}
+
+// Whether the side to move at the node is in check, asked once per node.
+inline bool InCheck(SEARCHTYPE* S) {
+    if (S->incheck < 0) S->incheck = KingAttacked(Player);
+    return S->incheck;
+}
+
+// After a move from old by Player, who was not in check: whether the square it left opens
+// a line from Player's king to an enemy queen, rook or bishop that moves along it.
+inline bool OpensLine(int old) {
+    int k = PieceTab[Player][0].isquare;
+    const ATTACKTABTYPE& line = AttackTab[old - k];
+    constexpr SETOFPIECE sliders = BitTab[queen] | BitTab[rook] | BitTab[bishop];
+    if ((line.pieceset & sliders) == 0) return false;
+    int s = k + line.direction;
+    while (OnBoard(s) && Board[s].piece == empty) s += line.direction;
+    return OnBoard(s) && Board[s].color == Opponent &&
+           (BitTab[Board[s].piece] & line.pieceset & sliders) != 0;
+}
+
+// Whether the move just made by Player leaves Player's king attacked, as KingAttacked
+// answers. A king that was not in check can be attacked after a move of another piece
+// (other than en passant, which takes a second piece away) only through the square that
+// piece left: whatever it captured or blocks can attack nothing new.
+inline bool LeavesKingAttacked(const MOVETYPE& m, bool wasincheck) {
+    if (wasincheck || m.movpiece == king || (m.spe && m.movpiece == pawn))
+        return KingAttacked(Player);
+    return OpensLine(m.old);
 }
 
 int16_t loopbody(PARAMTYPE* P);
@@ -301,8 +331,9 @@ int16_t updatenormal(PARAMTYPE* P, const MOVETYPE& m) {
         return 1;
     }
     // Step 6. Make it; it must not leave the own king attacked.
+    bool wasincheck = m.movpiece != king && InCheck(S);
     Perform(m, 0);
-    if (KingAttacked(Player)) {
+    if (LeavesKingAttacked(m, wasincheck)) {
         Perform(m, 1);
         return 1;
     }
@@ -446,6 +477,7 @@ int16_t loopbody(PARAMTYPE* P) {
 // One node: best value, fail-soft.
 MAXTYPE search(MAXTYPE alpha, MAXTYPE beta, int16_t ply, INFTYPE* inf, LINETYPE* bestline) {
     SEARCHTYPE S;
+    S.incheck = -1;
     // Step 1. At the horizon, unless the move that led here gave check: captures only.
     S.capturesearch = ply <= 0 && checktab[Depth - 1] == 0;
     // Step 2. Stand pat in the capture search; otherwise start from being mated.
@@ -464,7 +496,7 @@ MAXTYPE search(MAXTYPE alpha, MAXTYPE beta, int16_t ply, INFTYPE* inf, LINETYPE*
     // Step 4. Stopped.
     if (SkipSearch) return S.maxval;
     // Step 5. No move raised the value and the king is not attacked: stalemate.
-    if (S.maxval == MatedValue() && !KingAttacked(Player)) return 0;
+    if (S.maxval == MatedValue() && !InCheck(&S)) return 0;
     // Step 6. The best move may become a killer.
     recordkiller(*bestline);
     return S.maxval;
