@@ -2,7 +2,9 @@
 """Self-play of quendal-uci through its protocol, every move checked by a referee engine.
 
 Plays N games between two quendal-uci processes on a short clock (each side its own
-process), and asks an independent UCI engine (by default Debian's stockfish) after every
+process), or with --engine2 a match between two builds: they change colours from game to
+game, each pair of games starts from the same random opening, and the score is given from
+the first engine's side. It asks an independent UCI engine (by default Debian's stockfish) after every
 move whether the move was legal: `position ... moves ...` then `go perft 1` lists the
 legal moves. The referee also supplies the position's FEN (its `d` command), from which
 the script decides the ends of games: mate, stalemate, fifty moves, threefold
@@ -20,6 +22,7 @@ The referee is needed only here; the project's tests do not use it.
 import argparse
 import collections
 import concurrent.futures
+import math
 import os
 import random
 import select
@@ -207,11 +210,17 @@ def take_turn(engine, side, moves, clock, pondered, result, args):
 
 
 def play_game(number, args):
-    rng = random.Random(number)
+    # In a match the first engine has White in odd games, and game 2k replays the opening
+    # of game 2k - 1 with the colours changed.
+    match = args.engine2 is not None
+    rng = random.Random((number + 1) // 2 if match else number)
+    firstwhite = not match or number % 2 == 1
+    paths = [args.engine, args.engine2] if firstwhite else [args.engine2, args.engine]
     referee = Referee(args.referee)
-    sides = [Engine(args.engine, "white"), Engine(args.engine, "black")]
+    sides = [Engine(paths[0] or args.engine, "white"), Engine(paths[1] or args.engine, "black")]
     result = {"game": number, "illegal": 0, "timeloss": 0, "crash": 0, "moves": [],
-              "ponderhits": 0, "complaints": [], "leastleft": float("inf")}
+              "ponderhits": 0, "complaints": [], "leastleft": float("inf"),
+              "firstwhite": firstwhite}
     try:
         for e in sides:
             why = start_side(e)
@@ -267,6 +276,7 @@ def play_game(number, args):
 
 def run_games(args):
     totals = collections.Counter()
+    score = collections.Counter()  # wins, draws, losses of the first engine
     reasons = collections.Counter()
     plies = []
     leastleft = float("inf")
@@ -275,6 +285,10 @@ def run_games(args):
         for f in concurrent.futures.as_completed(futures):
             r = f.result()
             totals[r["result"]] += 1
+            if r["result"] in ("1-0", "0-1"):
+                score["win" if (r["result"] == "1-0") == r["firstwhite"] else "loss"] += 1
+            elif r["result"] == "1/2-1/2":
+                score["draw"] += 1
             for k in ("illegal", "timeloss", "crash"):
                 totals[k] += r[k]
             totals["complaints"] += len(r["complaints"])
@@ -297,8 +311,26 @@ def run_games(args):
     print("ends: " + ", ".join("%s %d" % kv for kv in sorted(reasons.items())))
     if plies:
         print("plies per game: mean %.1f, longest %d" % (sum(plies) / len(plies), max(plies)))
+    if args.engine2 is not None:
+        played = score["win"] + score["draw"] + score["loss"]
+        points = score["win"] + score["draw"] / 2
+        print("match: %s against %s" % (args.engine, args.engine2))
+        print("first engine: +%d =%d -%d, %.1f of %d (%.1f %%)%s" %
+              (score["win"], score["draw"], score["loss"], points, played,
+               100 * points / played if played else 0, elo_text(points, played)))
     faults = totals["illegal"] + totals["timeloss"] + totals["crash"] + totals["complaints"]
     return 0 if not faults else 1
+
+
+def elo_text(points, played):
+    """The rating difference the score implies, with a rough 95 % interval."""
+    if not played or points <= 0 or points >= played:
+        return ""
+    p = points / played
+    elo = lambda q: -400 * math.log10(1 / q - 1)
+    margin = 1.96 * math.sqrt(p * (1 - p) / played)
+    low, high = max(p - margin, 0.5 / played), min(p + margin, 1 - 0.5 / played)
+    return ", Elo %+.0f (%+.0f to %+.0f)" % (elo(p), elo(low), elo(high))
 
 
 MOVETIME_POSITIONS = [
@@ -339,6 +371,8 @@ def measure_movetime(args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--engine", default=DEFAULT_ENGINE, help="quendal-uci to play")
+    parser.add_argument("--engine2", help="a second quendal-uci to play a match against "
+                        "(colours change every game; the score is the first engine's)")
     parser.add_argument("--referee", default="/usr/games/stockfish",
                         help="UCI engine that lists legal moves with go perft 1")
     parser.add_argument("--games", type=int, default=200)
@@ -359,6 +393,10 @@ def main():
     args.engine = os.path.abspath(args.engine)
     if not os.access(args.engine, os.X_OK):
         sys.exit("no engine at %s (build quendal-uci first, or give --engine)" % args.engine)
+    if args.engine2 is not None:
+        args.engine2 = os.path.abspath(args.engine2)
+        if not os.access(args.engine2, os.X_OK):
+            sys.exit("no engine at %s (--engine2)" % args.engine2)
     if args.movetime is not None:
         args.movetime = args.movetime or [50, 100, 500, 1000]
         return measure_movetime(args)
