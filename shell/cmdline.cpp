@@ -6,7 +6,8 @@ static const char USAGE[] =
     "Usage: quendal [OPTION]... [GAME]\n"
     "Play chess against the computer.\n"
     "\n"
-    "GAME is a saved game (*.CHS) to start with, restored as File > Restore does.\n"
+    "GAME is a game to start with: a saved game (*.CHS), restored as File > Restore\n"
+    "does, or a PGN file (*.pgn), imported as File > Import PGN does.\n"
     "\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n";

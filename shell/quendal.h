@@ -30,7 +30,8 @@ class TQdl : public Application {
 public:
     TQdl(const char* name, int argc, char** argv);
     // Once the window is up with its new game, StartFile (when given) is opened as
-    // "&Restore..." opens a file; a refused one leaves the new game.
+    // "&Restore..." opens a file, or as "&Import PGN..." imports one named *.pgn; a
+    // refused one leaves the new game.
     void InitInstance() override;
     void InitMainWindow() override;
 

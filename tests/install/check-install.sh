@@ -121,6 +121,7 @@ if [ -f "$prefix/$mimepackage" ]; then
     if [ -f "$prefix/$desktop" ]; then
         for type in $(sed -n 's/^MimeType=//p' "$prefix/$desktop" | tr ';' ' '); do
             [ -f "$tmp/mimedb/mime/$type.xml" ] || [ -f "/usr/share/mime/$type.xml" ] ||
+                grep -q "^$type " /usr/share/mime/aliases 2>/dev/null ||
                 fail "the desktop entry opens $type, which no MIME package defines"
         done
     fi

@@ -97,6 +97,18 @@ TEST_F(StartFileTest, TheGameOfTheCommandLineIsRestored) {
     EXPECT_EQ(std::string(window->Files.FileName), Path("endgame.CHS")) << "made absolute";
 }
 
+TEST_F(StartFileTest, APgnFileIsImported) {
+    // By its extension, in any case; its first game is read, with the moves of its score.
+    std::ofstream(scratch / "open.PGN") << "[Event \"x\"]\n\n1. e4 e5 2. Nf3 *\n";
+    Start("open.PGN");
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Board[Sq("f3")].piece, knight);
+    EXPECT_EQ(Board[Sq("e5")].piece, pawn);
+    EXPECT_EQ(Player, black);
+    EXPECT_EQ(window->CurPlayer, black);
+    EXPECT_EQ(window->Files.NewGame, 1) << "an imported game has no saved game's name";
+}
+
 TEST_F(StartFileTest, ARefusedFileIsReportedAndANewGameStarts) {
     const std::string start = Pieces(Board); // the fixture's window began a new game
     std::ofstream(scratch / "short.CHS") << "ten bytes!";
@@ -106,7 +118,9 @@ TEST_F(StartFileTest, ARefusedFileIsReportedAndANewGameStarts) {
     } cases[] = {
         {"short.CHS", "Game not loaded: the file is not 906 bytes long."},
         {"missing.CHS", "File not found"},
+        {"illegal.pgn", "Game not imported: Illegal move 2. e4."},
     };
+    std::ofstream(scratch / "illegal.pgn") << "1. e4 e5 2. e4 *\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         errors.clear();
