@@ -52,7 +52,12 @@ void EnterKeyMove() {
     EnterMove(&MovTab[Depth + 1]);
 }
 
-int16_t MoveCheck(SQUARETYPE startsq, SQUARETYPE endsq) {
+// A promotion: spe set, the piece promoted to neither king (castling) nor pawn (en passant).
+static bool Promotes(const MOVETYPE& move) {
+    return move.spe && move.movpiece != king && move.movpiece != pawn;
+}
+
+int16_t MoveCheck(SQUARETYPE startsq, SQUARETYPE endsq, PIECETYPE promotion) {
     // One ply up, so that the generator finds the last move at MovTab[Depth - 1].
     Depth++;
     KeyMove = ZeroMove;
@@ -60,7 +65,8 @@ int16_t MoveCheck(SQUARETYPE startsq, SQUARETYPE endsq) {
     for (;;) {
         MovGen();
         if (Next.movpiece == empty) break;
-        if (Next.new1 == endsq && Next.old == startsq) {
+        if (Next.new1 == endsq && Next.old == startsq &&
+            (promotion == empty || !Promotes(Next) || Next.movpiece == promotion)) {
             KeyMove = Next;
             break;
         }

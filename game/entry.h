@@ -10,6 +10,8 @@
 // Texts of move entry (the trailing blanks belong to them).
 inline constexpr char IMPOSSIBLEMOVE[] = "IMPOSSIBLE MOVE ";
 inline constexpr char ILLEGALMOVE[] = "ILLEGAL MOVE ";
+// A typed move in short notation that two of the side's moves fit.
+inline constexpr char AMBIGUOUSMOVE[] = "AMBIGUOUS MOVE ";
 
 // A move of the game: stops the running clock, prints the move line, makes the move,
 // redraws, comments, and starts the clock of the side then to move. The move is the
@@ -24,8 +26,10 @@ void EnterKeyMove();
 // when it is valid; then, unless the program is thinking (the move then only waits in
 // KeyMove), it is entered and stored in the record. A square pair that no move of the
 // side to move joins gives "IMPOSSIBLE MOVE ", a move that leaves the own king attacked
-// "ILLEGAL MOVE "; both answer 0 and change nothing.
-int16_t MoveCheck(SQUARETYPE startsq, SQUARETYPE endsq);
+// "ILLEGAL MOVE "; both answer 0 and change nothing. A pawn reaching the last rank
+// becomes `promotion` when one is named (a typed move), else the first piece the
+// generator lists.
+int16_t MoveCheck(SQUARETYPE startsq, SQUARETYPE endsq, PIECETYPE promotion = empty);
 // Comments on the position after a move with Player to move; may end the game. Later end
 // texts replace earlier ones ("CHECK MATE", then the fifty-move rule or a repetition).
 void PrintComment();

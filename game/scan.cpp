@@ -54,8 +54,8 @@ static void TakeOverPonderSearch() {
     SetCursor(CursorHand);
 }
 
-// A press or release of the button while pondering, handled against the game position
-// (either may complete the user's move).
+// A press or release of the button, or Enter, while pondering, handled against the game
+// position (each may complete the user's move).
 static void PonderClick(const MSG& msg) {
     getprogramstate();
     NoComputerMove = 1;
@@ -106,7 +106,8 @@ void MessageScan() {
 
     if (Analysis) {
         if (OwnMoveMessage(msg)) SkipSearch = 1;
-    } else if (msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP) {
+    } else if (msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP ||
+               (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN)) {
         PonderClick(msg);
     } else if (msg.message == WM_COMMAND) {
         SkipSearch = 1;

@@ -33,6 +33,7 @@ enum : UINT {
     WM_DRAWITEM = 0x002B, // lParam: DRAWITEMSTRUCT* (dialog controls)
     WM_KEYDOWN = 0x0100,  // wParam: virtual key (VK_*); lParam: KEY_*_DOWN modifiers
     WM_KEYUP = 0x0101,
+    WM_CHAR = 0x0102, // wParam: the printable character typed (no Ctrl, no Alt), after its key-down
     WM_SYSKEYDOWN = 0x0104, // a key pressed with Alt held, or F10
     WM_SYSKEYUP = 0x0105,
     WM_COMMAND = 0x0111, // wParam: command or control id; HIWORD(lParam): notification code

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <cctype>
 #include <memory>
 
 // The Qt event for a simulated mouse message; null for a message it does not stand for.
@@ -84,6 +85,23 @@ BOOL SimulateKey(HWND hwnd, WORD vk, LPARAM modifiers) {
     QKeyEvent release(QEvent::KeyRelease, key, mods);
     QApplication::sendEvent(client, &press);
     QApplication::sendEvent(client, &release);
+    return TRUE;
+}
+
+BOOL SimulateText(HWND hwnd, const char* text) {
+    QWidget* client = ClientWidgetOf(hwnd);
+    if (!client) return FALSE;
+    for (const char* c = text; *c; ++c) {
+        // Qt's key codes of the printable characters are their capitals' codes.
+        const int key = std::toupper(static_cast<unsigned char>(*c));
+        const Qt::KeyboardModifiers mods =
+            std::isupper(static_cast<unsigned char>(*c)) ? Qt::ShiftModifier : Qt::NoModifier;
+        const QString typed(QChar::fromLatin1(*c));
+        QKeyEvent press(QEvent::KeyPress, key, mods, typed);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, typed);
+        QApplication::sendEvent(client, &press);
+        QApplication::sendEvent(client, &release);
+    }
     return TRUE;
 }
 

@@ -19,6 +19,9 @@ BOOL PostSimulatedMouse(HWND hwnd, UINT message, int x, int y, WPARAM keys = 0);
 // A key press and release of virtual key `vk` with KEY_SHIFT_DOWN / KEY_CONTROL_DOWN /
 // KEY_ALT_DOWN held, sent to the window's client area.
 BOOL SimulateKey(HWND hwnd, WORD vk, LPARAM modifiers = 0);
+// Types `text` (printable characters) on the keyboard into the window's client area, one
+// key press and release per character, Shift held for capitals.
+BOOL SimulateText(HWND hwnd, const char* text);
 
 // The window manager's close request (its close button, Alt+F4 there).
 BOOL SimulateCloseRequest(HWND hwnd);

@@ -119,9 +119,18 @@ static WORD VirtualKey(int key) {
     }
 }
 
+// A printable character typed without Ctrl or Alt, or 0.
+static char TypedCharacter(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+    const QString text = event->text();
+    if (text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() > 0x7E) return 0;
+    return char(text[0].unicode());
+}
+
 void ClientWidget::queueKey(bool down, QKeyEvent* event) {
     WORD vk = VirtualKey(event->key());
-    if (!vk || !IsWindow(owner)) {
+    char typed = down ? TypedCharacter(event) : 0;
+    if ((!vk && !typed) || !IsWindow(owner)) {
         event->ignore();
         return;
     }
@@ -132,7 +141,8 @@ void ClientWidget::queueKey(bool down, QKeyEvent* event) {
     if (mods & Qt::AltModifier) held |= KEY_ALT_DOWN;
     bool system = (mods & Qt::AltModifier) || vk == VK_F10;
     UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    QueueInputMessage(owner, message, vk, held | 1, POINT{});
+    if (vk) QueueInputMessage(owner, message, vk, held | 1, POINT{});
+    if (typed) QueueInputMessage(owner, WM_CHAR, WPARAM(BYTE(typed)), held | 1, POINT{});
 }
 
 void ClientWidget::keyPressEvent(QKeyEvent* event) {

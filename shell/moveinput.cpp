@@ -1,7 +1,10 @@
 #include "shell/moveinput.h"
 
+#include <cstring>
+
 #include "display/display.h"
 #include "display/drag.h"
+#include "engine/movetext.h"
 #include "game/entry.h"
 #include "platform/menu.h"
 #include "platform/translate.h"
@@ -83,4 +86,44 @@ void TMoveInput::PutDown() {
     GotStartSquare = 0;
     if (Dragging) DragEnd(TRUE);
     DrawNormalBitmap(MoveStartSquare);
+}
+
+void TMoveInput::Type(char c) {
+    const size_t n = std::strlen(Typed);
+    if (n + 1 >= sizeof Typed) return;
+    Typed[n] = c;
+    Typed[n + 1] = '\0';
+    Message(Typed);
+}
+
+void TMoveInput::EraseTyped() {
+    const size_t n = std::strlen(Typed);
+    if (n == 0) return;
+    Typed[n - 1] = '\0';
+    Message(Typed);
+}
+
+void TMoveInput::ClearTyped() {
+    if (!Typed[0]) return;
+    Typed[0] = '\0';
+    ClearMessage();
+}
+
+bool TMoveInput::EnterTyped() {
+    if (!Typed[0]) return false;
+    SQUARETYPE from, to;
+    PIECETYPE promotion;
+    const MOVETEXT found = ReadMoveText(Typed, &from, &to, &promotion);
+    Typed[0] = '\0';
+    if (found == MOVETEXTNONE) {
+        Warning(tr(IMPOSSIBLEMOVE));
+        return false;
+    }
+    if (found == MOVETEXTAMBIGUOUS) {
+        Warning(tr(AMBIGUOUSMOVE));
+        return false;
+    }
+    // A piece picked up with the mouse goes back to its square first.
+    PutDown();
+    return MoveCheck(from, to, promotion) != 0;
 }

@@ -29,6 +29,15 @@ public:
     // first.
     void PutDown();
 
+    // A move typed on the keyboard, shown in the message row as it grows: a character
+    // more, Backspace, Escape (or a press on the board) to start again. Enter checks it as
+    // two presses would be checked (true: a move was made); a text that names no move
+    // gets the move check's "IMPOSSIBLE MOVE ", one that fits two moves "AMBIGUOUS MOVE ".
+    void Type(char c);
+    void EraseTyped();
+    void ClearTyped();
+    bool EnterTyped();
+
     int16_t MoveStartSquare = 0, MoveEndSquare = 0;
     int16_t GotStartSquare = 0; // a start square has been chosen
     int16_t Dragging = 1;       // 1 drag mode, 0 select mode
@@ -36,4 +45,5 @@ public:
 private:
     TQdlWindow& window;
     int16_t HeldSincePickUp = 0; // the button pressed to pick the piece up is still down
+    char Typed[16] = "";         // the move typed so far
 };

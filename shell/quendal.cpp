@@ -70,6 +70,8 @@ TQdlWindow::~TQdlWindow() {
 void TQdlWindow::BindResponses() {
     OnMessage(WM_LBUTTONDOWN, &TQdlWindow::WMLButtonDown);
     OnMessage(WM_LBUTTONUP, &TQdlWindow::WMLButtonUp);
+    OnMessage(WM_CHAR, &TQdlWindow::WMChar);
+    OnMessage(WM_KEYDOWN, &TQdlWindow::WMKeyDown);
     OnMessage(WM_MOUSEMOVE, &TQdlWindow::WMMouseMove);
     OnMessage(WM_TIMER, &TQdlWindow::WMTimer);
 

@@ -66,6 +66,9 @@ public:
     // Mouse and timer; in arrange mode a click edits the square under the mouse.
     void WMLButtonDown(MSG& msg);
     void WMLButtonUp(MSG& msg);
+    // Keys: a move typed in the message row (characters, Backspace, Escape, Enter).
+    void WMChar(MSG& msg);
+    void WMKeyDown(MSG& msg);
     void WMMouseMove(MSG& msg);
     void WMTimer(MSG& msg);
 

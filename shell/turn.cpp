@@ -15,8 +15,29 @@ void TQdlWindow::WMLButtonDown(MSG& msg) {
     }
     // The computer is moving; clicks while it ponders come through its poll.
     if (WhoseTurn && !NoComputerMove) return;
+    Input.ClearTyped();
     POINT point{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
     if (Input.Click(point, CurPlayer)) UserMoved();
+}
+
+// Typing is the user's while he is to move, also while the computer ponders (its poll
+// passes the characters on); Enter then comes through the poll like a press.
+void TQdlWindow::WMChar(MSG& msg) {
+    if (Arrange.EditingBoard || (WhoseTurn && !NoComputerMove && !Opan)) return;
+    const char c = char(msg.wParam);
+    if (c != ' ') Input.Type(c);
+}
+
+void TQdlWindow::WMKeyDown(MSG& msg) {
+    if (Arrange.EditingBoard) return;
+    if (msg.wParam == VK_RETURN) {
+        if (WhoseTurn && !NoComputerMove) return;
+        if (Input.EnterTyped()) UserMoved();
+    } else if (msg.wParam == VK_BACK) {
+        Input.EraseTyped();
+    } else if (msg.wParam == VK_ESCAPE) {
+        Input.ClearTyped();
+    }
 }
 
 void TQdlWindow::WMLButtonUp(MSG& msg) {

@@ -20,6 +20,10 @@
         <translation>Ungültige Zeit. Nichts geändert.</translation>
     </message>
     <message>
+        <source>AMBIGUOUS MOVE </source>
+        <translation>MEHRDEUTIGER ZUG </translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

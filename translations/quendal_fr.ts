@@ -20,6 +20,10 @@
         <translation>Temps non valable. Rien n'est changé.</translation>
     </message>
     <message>
+        <source>AMBIGUOUS MOVE </source>
+        <translation>COUP AMBIGU </translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

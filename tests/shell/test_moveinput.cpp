@@ -126,3 +126,130 @@ TEST_F(DragReleaseTest, ADragAndReleaseWhileTheComputerPondersIsTheUsersMove) {
 }
 
 } // namespace
+
+namespace {
+
+class TypedMoveTest : public ShellTest {
+protected:
+    // Types the text, then Enter; the program runs until it waits for the user.
+    void TypeMove(const char* text) {
+        SimulateText(hwnd, text);
+        SimulateKey(hwnd, VK_RETURN);
+        Pump();
+    }
+    std::string Shown() { return Field(TInfo->Message); }
+};
+
+TEST_F(TypedMoveTest, TheTextGrowsInTheMessageRowAndEnterPlaysIt) {
+    SimulateText(hwnd, "Ng1-");
+    Pump();
+    EXPECT_EQ(Shown(), "Ng1-");
+    SimulateText(hwnd, "f3");
+    SimulateKey(hwnd, VK_RETURN);
+    Pump();
+    ASSERT_EQ(MoveNo, 2);
+    EXPECT_EQ(Coord(MovTab[-2]), "g1f3");
+    EXPECT_NE(Shown(), "Ng1-f3");
+}
+
+TEST_F(TypedMoveTest, EveryNotationGoesThroughTheMoveCheck) {
+    struct Case {
+        const char* fen; // null: the starting position
+        const char* text;
+        const char* played; // null: refused
+        const char* shown;  // the message row after a refusal
+    };
+    const Case cases[] = {
+        {nullptr, "e2e4", "e2e4", ""},
+        {nullptr, "e4", "e2e4", ""},
+        {nullptr, "Nc3", "b1c3", ""},
+        {nullptr, "Nb1-c3", "b1c3", ""},
+        {nullptr, "Pe2-e4", "e2e4", ""},
+        {nullptr, "Bb1-c3", nullptr, "IMPOSSIBLE MOVE "},
+        {nullptr, "e2e5", nullptr, "IMPOSSIBLE MOVE "},
+        {nullptr, "Nf5", nullptr, "IMPOSSIBLE MOVE "},
+        {nullptr, "castle", nullptr, "IMPOSSIBLE MOVE "},
+        {"4k3/8/8/8/1b6/2N5/8/4K3 w - - 0 1", "Ne4", nullptr, "ILLEGAL MOVE "},
+        {"4k3/8/8/8/1b6/5N2/8/1N2K3 w - - 0 1", "Nd2", nullptr, "AMBIGUOUS MOVE "},
+        {"4k3/8/8/8/1b6/5N2/8/1N2K3 w - - 0 1", "Nfd2", "f3d2", ""},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "0-0", "e1g1", ""},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "O-O-O", "e1c1", ""},
+        {"8/4P1k1/8/8/8/8/8/4K3 w - - 0 1", "e7e8n", "e7e8", ""},
+        {"8/4P1k1/8/8/8/8/8/4K3 w - - 0 1", "e8=Q", "e7e8", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Command(CM_NEWGAME);
+        Pump();
+        if (c.fen) Position(c.fen);
+        const int before = MoveNo;
+        MOVETYPE played = ZeroMove;
+        onPoll = [&] {
+            if (played.movpiece == empty && MoveNo > before) played = MovTab[-1];
+        };
+        TypeMove(c.text);
+        onPoll = nullptr;
+        if (!c.played) {
+            EXPECT_EQ(MoveNo, before);
+            EXPECT_EQ(Shown(), c.shown);
+            continue;
+        }
+        // (The computer may resign after its answer, which starts a new game.)
+        EXPECT_EQ(Coord(played).substr(0, 4), c.played) << Shown();
+    }
+}
+
+TEST_F(TypedMoveTest, UnderpromotionAndQueenAreTheNamedPieces) {
+    const char* fen = "8/4P1k1/8/8/8/8/8/4K3 w - - 0 1";
+    const std::pair<const char*, PIECETYPE> cases[] = {
+        {"e7e8n", knight}, {"e8=R", rook}, {"e8", queen}};
+    for (const auto& [text, piece] : cases) {
+        SCOPED_TRACE(text);
+        Position(fen);
+        MaxLevel = 1;
+        PIECETYPE promoted = empty;
+        onPoll = [&] {
+            if (promoted == empty) promoted = Board[Sq("e8")].piece;
+        };
+        TypeMove(text);
+        onPoll = nullptr;
+        EXPECT_EQ(promoted, piece);
+    }
+}
+
+TEST_F(TypedMoveTest, BackspaceEditsEscapeAndAPressStartAgain) {
+    SimulateText(hwnd, "e2e5");
+    SimulateKey(hwnd, VK_BACK);
+    Pump();
+    EXPECT_EQ(Shown(), "e2e");
+    SimulateText(hwnd, "4");
+    SimulateKey(hwnd, VK_ESCAPE);
+    Pump();
+    EXPECT_EQ(Shown(), "");
+    SimulateKey(hwnd, VK_RETURN);
+    Pump();
+    EXPECT_EQ(MoveNo, 0);
+
+    SimulateText(hwnd, "d2d4");
+    Click(Sq("h5")); // an empty square: nothing picked up, the text gone
+    Pump();
+    EXPECT_EQ(Shown(), "");
+    SimulateKey(hwnd, VK_RETURN);
+    Pump();
+    EXPECT_EQ(MoveNo, 0);
+    TypeMove("d2d4");
+    EXPECT_EQ(MoveNo, 2);
+}
+
+TEST_F(TypedMoveTest, TheAcceleratorsStillWork) {
+    TypeMove("e4");
+    ASSERT_EQ(MoveNo, 2);
+    SimulateKey(hwnd, VK_BACK, KEY_ALT_DOWN); // "&Undo"
+    Pump();
+    EXPECT_EQ(MoveNo, 1);
+    SimulateKey(hwnd, VK_BACK, KEY_CONTROL_DOWN); // "&Redo"
+    Pump();
+    EXPECT_EQ(MoveNo, 2);
+}
+
+} // namespace
