@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -352,6 +353,25 @@ static void PairWithLabel(const DialogControl& c, QWidget* w, QWidget* client) {
     labelAwaitingBuddy = nullptr;
 }
 
+// A list box shows whole rows, as the old list boxes did unless they asked not to: its
+// height shrinks to the rows that fit, once the first row tells their height.
+static void FitWholeRows(QListWidget* list) {
+    const int row = list->sizeHintForRow(0);
+    const int frame = 2 * list->frameWidth();
+    if (row <= 0 || list->height() <= frame + row) return;
+    list->resize(list->width(), frame + (list->height() - frame) / row * row);
+}
+
+// A text box of several lines shows whole lines: its height shrinks to the lines that fit
+// between its frame and margins.
+static void FitWholeLines(QPlainTextEdit* text) {
+    const int line = text->fontMetrics().lineSpacing();
+    const int edges =
+        2 * text->frameWidth() + 2 * int(std::ceil(text->document()->documentMargin()));
+    if (line <= 0 || text->height() <= edges + line) return;
+    text->resize(text->width(), edges + (text->height() - edges) / line * line);
+}
+
 BOOL CreateControl(HWND parent, const DialogControl& c) {
     QWidget* client = ClientWidgetOf(parent);
     if (!client) return FALSE;
@@ -366,6 +386,7 @@ BOOL CreateControl(HWND parent, const DialogControl& c) {
             w->setGeometry(c.X, c.Y, 32, 32);
         else
             w->setGeometry(c.X, c.Y, c.W, c.H);
+        if (auto* text = qobject_cast<QPlainTextEdit*>(w)) FitWholeLines(text);
         if (c.Style & WS_DISABLED) w->setEnabled(false);
         w->show();
     }
@@ -527,6 +548,7 @@ int ListBoxAddString(HWND parent, int id, const char* text) {
     if (!list) return -1;
     QuietWhile quiet(list);
     list->addItem(QString::fromUtf8(text ? text : ""));
+    if (list->count() == 1) FitWholeRows(list);
     return list->count() - 1;
 }
 

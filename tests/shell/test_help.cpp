@@ -152,6 +152,29 @@ TEST_F(HelpTest, EachCommandGivesANewWindowAndCancelClosesOnlyItsOwn) {
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
+// A row or line cut at the bottom of a box leaves the upper half of its letters just
+// above the box's lower frame; of a whole last line only a few descenders reach there.
+TEST_F(HelpTest, TheTopicListAndTheTextBoxShowWholeLines) {
+    THelpWindow* help = OpenHelpWindow(owner);
+    ClickListItem(help, ID_HELPLIST, IndexOf("General")); // a text longer than the box
+    ClickDlgItem(help, ID_HELPBUTTON);
+    ProcessPendingMessages();
+    for (int id : {ID_HELPLIST, ID_HELPTEXT}) {
+        SCOPED_TRACE(id);
+        RECT r;
+        ASSERT_TRUE(GetDlgItemRect(help, id, &r));
+        // Inside the frame, left of the scroll bar: the two pixel rows above the frame.
+        const COLORREF plain = GetScreenPixel(help, r.left + 3, r.top + 3);
+        const int width = r.right - 24 - (r.left + 3);
+        for (int y = r.bottom - 4; y <= r.bottom - 3; y++) {
+            int inked = 0;
+            for (int x = r.left + 3; x < r.right - 24; x++)
+                inked += GetScreenPixel(help, x, y) != plain;
+            EXPECT_LT(inked, width / 10) << "row " << y;
+        }
+    }
+}
+
 TEST_F(HelpTest, Screenshot) {
     THelpWindow* help = OpenHelpWindow(owner);
     ClickListItem(help, ID_HELPLIST, IndexOf("General"));
