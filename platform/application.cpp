@@ -25,16 +25,18 @@ static int screenScale = 1;
 static int menuBarHeight = 0;
 
 static void LoadScreenFont() {
-    // Load the font file itself when it is where Debian puts it, so the metrics do not
-    // depend on what else the machine's font configuration offers.
-    static const char* const files[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                        "/usr/share/fonts/TTF/DejaVuSans.ttf"};
-    for (const char* f : files)
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(f)) >= 0) break;
     screenFont = new QFont(QStringLiteral("DejaVu Sans"));
     screenFont->setPixelSize(ScreenFontPixels);
     screenFont->setStyleStrategy(QFont::NoFontMerging);
     screenFont->setHintingPreference(QFont::PreferFullHinting);
+    // Without the font in the machine's font configuration, load its file from where
+    // Debian puts it, so that the metrics do not depend on what else is offered. (Reading
+    // the file when the configuration has it anyway costs milliseconds of every start.)
+    static const char* const files[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                        "/usr/share/fonts/TTF/DejaVuSans.ttf"};
+    if (QFontInfo(*screenFont).family() != screenFont->family())
+        for (const char* f : files)
+            if (QFontDatabase::addApplicationFont(QString::fromLatin1(f)) >= 0) break;
     QApplication::setFont(*screenFont);
 }
 
@@ -52,6 +54,10 @@ void InitPlatform(int argc, char** argv) {
         argv = defaultArgv;
     }
     savedArgc = argc;
+    // Our bars are never the desktop's global menu (window.cpp); saying so before the
+    // application exists spares the search for a global menu service on the session bus
+    // when the first bar is made.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     qtApp = new QApplication(savedArgc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     UseLanguageOfEnvironment();

@@ -166,8 +166,10 @@ HBITMAP LoadBitmap(const char* name) {
     QString file2x = base + QStringLiteral("@2x.png");
     InitPlatform();
     if (!QFile::exists(file)) return nullptr;
+    // The @2x artwork is read only for a screen that draws it.
+    const bool read2x = ScreenScale() == 2 && QFile::exists(file2x);
     return LoadBitmapFile(file.toUtf8().constData(),
-                          QFile::exists(file2x) ? file2x.toUtf8().constData() : nullptr);
+                          read2x ? file2x.toUtf8().constData() : nullptr);
 }
 
 // A pen or brush is in use while some context has it selected, and is not deleted then
