@@ -22,7 +22,7 @@ inline constexpr double MAXAVERAGETIME = 99999;
 // The most a clock total may hold, in seconds: above any game at the longest time
 // (5949 moves a side at MAXAVERAGETIME), short of where "mm:ss" minutes leave an int.
 inline constexpr double MAXCLOCKTIME = 1.0e9;
-// Ticks per second of the pause clock (the old PC timer rate).
+// Ticks per second of the pause clock: the program's pauses are counted in these ticks.
 inline constexpr double TICKSPERSECOND = 18.2;
 
 // Which separator the clock display shows next: 1 ":", 0 " " (it blinks). DisplayTime;

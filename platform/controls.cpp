@@ -327,8 +327,9 @@ bool TakesFocus(const ControlRecord& c) {
     }
 }
 
-// A label's mnemonic ("&Files:") moves the focus to the control made after it, as in
-// the old dialogs; until it has that control, the label waits here.
+// A label's mnemonic ("&Files:") moves the focus to the control made after it (templates
+// list a label just before the box it names); until it has that control, the label
+// waits here.
 static QPointer<QLabel> labelAwaitingBuddy;
 
 static bool CanBeBuddy(ControlType type) {

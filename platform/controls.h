@@ -94,7 +94,7 @@ BOOL GetDlgItemModified(HWND parent, int id);
 void SetDlgItemModified(HWND parent, int id, BOOL modified);
 void SelectDlgItemText(HWND parent, int id, int start, int end);
 
-// Edit-box messages for SendDlgItemMessage (the names the old code used).
+// Edit-box messages for SendDlgItemMessage, by the names the dialogs above send them.
 enum : UINT {
     EM_GETSEL = 0x00B0,    // answers MAKELONG(start, end) of the selection (the caret twice)
     EM_SETSEL = 0x00B1,    // wParam start, lParam end

@@ -158,8 +158,8 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
 // runs, GetCursorPos answers the message's point.
 LRESULT DispatchMessage(const MSG* msg);
 
-// Kept for the shape of the old loops: key messages need no translation into
-// characters here, so this does nothing and answers FALSE.
+// A step of every message loop (peek, translate, dispatch): key messages need no
+// translation into characters here, so this does nothing and answers FALSE.
 BOOL TranslateMessage(const MSG* msg);
 
 // Queues WM_QUIT, which ends GetMessage loops with `exitCode` as its wParam.

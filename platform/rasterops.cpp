@@ -352,8 +352,8 @@ BOOL GetTextMetrics(HDC, TEXTMETRIC* tm) {
     tm->tmHeight = metrics.height();
     tm->tmInternalLeading = std::max(0, metrics.height() - ScreenFont().pixelSize());
     tm->tmExternalLeading = std::max(0, metrics.leading());
-    // The width of "x", as the old metrics defined it: the font's own average is
-    // narrower than its digits, and layouts count characters of panel text with it.
+    // The width of "x": the font's own average is narrower than its digits, and layouts
+    // count characters of panel text with it.
     tm->tmAveCharWidth = metrics.horizontalAdvance(QLatin1Char('x'));
     tm->tmMaxCharWidth = metrics.maxWidth();
     return TRUE;

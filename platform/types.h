@@ -1,7 +1,7 @@
 // Basic types of the window layer: integers, points, rectangles, colours and handles.
 //
-// The names are the ones the program's window code has always used (BOOL, RECT,
-// COLORREF, HWND, ...), so that code reads the same on this layer. Handles are plain
+// The names (BOOL, RECT, COLORREF, HWND, ...) are those the window code above the layer
+// is written against, so that code needs no second vocabulary. Handles are plain
 // pointers to the layer's own objects; a null handle is "none".
 #pragma once
 

@@ -1,8 +1,10 @@
 // Arrange mode: the user sets up a position with the edit bar's pieces in the panel's
 // place and the arrange menu in the bar; "&Done" makes a sound position the start of a
-// new record, "C&ancel" puts the old one back. The main window owns one, makes its edit
-// bar after the panel and sends it the mode's commands and the board's clicks while the
-// mode is on.
+// new record, "C&ancel" puts the old one back (and starts a new record too). The easy
+// level's frames are hidden meanwhile (they would be stale while pieces move) and drawn
+// again when the mode ends; the undo and redo keys do nothing in the mode. The main window owns
+// one, makes its edit bar after the panel and sends it the mode's commands and the board's clicks
+// while the mode is on.
 #pragma once
 
 #include "engine/qdldefs.h"

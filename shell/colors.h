@@ -28,7 +28,10 @@ enum : int {
     ID_WSAMPLE = 24867,
 };
 
-// Posted to the dialog when a changed edit box has lost the focus; wParam is its id.
+// Posted to the dialog when a changed edit box has lost the focus; wParam is its id. The
+// check it asks for is skipped when the focus went to Cancel or to another window; OK
+// drops the checks still waiting and checks every box in order; while an error box is up
+// no second check or OK starts, so errors never stack.
 inline constexpr UINT WM_COLORKILLFOCUS = WM_USER + 101;
 
 class TColorsDialog : public Dialog {

@@ -19,6 +19,8 @@ int ReadPlyText(const char* text);
 unsigned LevelMenuItem(LEVELTYPE level);
 
 // The command of the level's item: the check mark moves to it and the panel shows it.
-// The time and depth levels ask for their value and change nothing when it is refused
-// or the dialog cancelled; the mate search's move is the caller's to start.
+// The time and depth levels ask for their value (at most 18 characters typed) and change
+// nothing when it is refused or the dialog cancelled; a time is refused when ReadTimeText
+// gives 0 or more than MAXAVERAGETIME (game/timelib.h). The mate search's move is the
+// caller's to start.
 void ChooseLevel(TQdlWindow& window, LEVELTYPE level);

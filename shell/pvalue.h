@@ -26,7 +26,10 @@ enum : int {
     ID_DEFAULT = 201,
 };
 
-// Posted to the dialog when a changed edit box has lost the focus; wParam is its id.
+// Posted to the dialog when a changed edit box has lost the focus; wParam is its id. The
+// check it asks for is skipped when the focus went to Cancel, "&Default" or another
+// window; OK drops the checks still waiting and checks every box in order; while an error
+// box is up no second check or OK starts, so errors never stack.
 inline constexpr UINT WM_PVKILLFOCUS = WM_USER + 100;
 
 // What "&Default" loads, queen to pawn, in units of 16.

@@ -44,6 +44,13 @@ struct TIMEPLAN {
 extern double (*UciSeconds)();
 
 // The allowance of `side` under the limits; no time limit at all gives wanted 1e6.
+// movetime: wanted is the time and the hard limit 20 ms less (half of it below 40 ms), so
+// the answer comes within the time, or right after the first iteration when that alone
+// takes longer. wtime/btime: wanted is (time + moves x increment) / (moves + 4), moves =
+// movestogo or 40, at most half the clock; hard is four times that; abort is the clock
+// less 50 ms (the poll then drops Analysis, cutting even the first iteration short).
+// RunGo gives the search a WantedTime a hundredth longer than wanted, so that its clock
+// of whole hundredths, which may read one ahead, never ends the move first.
 TIMEPLAN PlanTime(const GOLIMITS& go, COLORTYPE side);
 
 // Searches the position on the board under the limits (Depth -1, the game in the record),
