@@ -18,7 +18,7 @@ static char* defaultArgv[] = {defaultName, nullptr};
 
 // The screen font's size in logical pixels: 13 (10 points on a 96 dpi screen), a line of
 // 15 pixels and an 8-pixel "x", so the fixed-format panel lines fit their fields.
-static constexpr int ScreenFontPixels = 13;
+static constexpr int ScreenFontPixels = 14;
 
 static QFont* screenFont = nullptr;
 static int screenScale = 1;

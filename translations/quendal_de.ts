@@ -918,16 +918,17 @@ Minute.</translation>
     </message>
     <message>
         <source>Time per move (Level menu) asks for&#13;
-the number of seconds the computer may&#13;
-use for a move on average (5 at first;&#13;
-fractions such as 12.5 are allowed).&#13;
-It plans its time over 40 moves (then&#13;
-20 more at a time), so a move that took&#13;
-long is made up for by quicker ones.&#13;
-Both clocks are set as if every move&#13;
-so far had taken that long. A value&#13;
-that is not a number above 0 is&#13;
-refused and nothing changes.</source>
+the number of seconds the computer&#13;
+may use for a move on average (5 at&#13;
+first; fractions such as 12.5 are&#13;
+allowed). It plans its time over 40&#13;
+moves (then 20 more at a time), so a&#13;
+move that took long is made up for by&#13;
+quicker ones. Both clocks are set as&#13;
+if every move so far had taken that&#13;
+long. A value that is not a number&#13;
+above 0 is refused and nothing&#13;
+changes.</source>
         <translation>Zeit pro Zug (Menü Stufe) fragt nach&#13;
 den Sekunden, die der Computer im&#13;
 Mittel für einen Zug brauchen darf&#13;

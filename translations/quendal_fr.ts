@@ -105,7 +105,7 @@
     </message>
     <message>
         <source> Time:</source>
-        <translation>Temps:</translation>
+        <translation>Pend.:</translation>
     </message>
     <message>
         <source> Level:</source>
@@ -771,9 +771,9 @@ Voulez-vous le remplacer ?</translation>
         <source>This option lets you start a new &#13;
 new game even if you you are in &#13;
 a losing position. </source>
-        <translation>Cette commande commence une nouvelle&#13;
-partie, même si vous êtes en train de&#13;
-perdre.</translation>
+        <translation>Cette commande commence une&#13;
+nouvelle partie, même si vous êtes en&#13;
+train de perdre.</translation>
     </message>
     <message>
         <source>This option lets you Get an old game&#13;
@@ -919,16 +919,17 @@ demi-minute.</translation>
     </message>
     <message>
         <source>Time per move (Level menu) asks for&#13;
-the number of seconds the computer may&#13;
-use for a move on average (5 at first;&#13;
-fractions such as 12.5 are allowed).&#13;
-It plans its time over 40 moves (then&#13;
-20 more at a time), so a move that took&#13;
-long is made up for by quicker ones.&#13;
-Both clocks are set as if every move&#13;
-so far had taken that long. A value&#13;
-that is not a number above 0 is&#13;
-refused and nothing changes.</source>
+the number of seconds the computer&#13;
+may use for a move on average (5 at&#13;
+first; fractions such as 12.5 are&#13;
+allowed). It plans its time over 40&#13;
+moves (then 20 more at a time), so a&#13;
+move that took long is made up for by&#13;
+quicker ones. Both clocks are set as&#13;
+if every move so far had taken that&#13;
+long. A value that is not a number&#13;
+above 0 is refused and nothing&#13;
+changes.</source>
         <translation>Temps par coup (menu Niveau) demande&#13;
 le nombre de secondes que&#13;
 l'ordinateur peut prendre en moyenne&#13;

@@ -162,11 +162,11 @@ TEST(DialogUnits, ScaleWithTheFontsBaseUnits) {
 }
 
 TEST_F(DialogTest, ControlsStandWhereTheUnitsSay) {
-    // The screen font (DejaVu Sans, 13 pixels, loaded from its file) gives the same base
+    // The screen font (DejaVu Sans, 14 pixels, loaded from its file) gives the same base
     // units on every machine.
     SIZE base = DialogBaseUnits();
-    EXPECT_EQ(base.cx, 8);
-    EXPECT_EQ(base.cy, 15);
+    EXPECT_EQ(base.cx, 9);
+    EXPECT_EQ(base.cy, 16);
     RECT ok{}, text{}, client{};
     RunInside([&](HWND dialog) {
         GetDlgItemRect(dialog, IDOK, &ok);
@@ -180,7 +180,7 @@ TEST_F(DialogTest, ControlsStandWhereTheUnitsSay) {
         RECT actual;
         RECT expected;
     } cases[] = {
-        {"OK", ok, {108, 216, 172, 254}}, // 54, 115, 32 x 20 units
+        {"OK", ok, {122, 230, 194, 270}}, // 54, 115, 32 x 20 units
         {"text", text, DialogUnitsToPixels(13, 10, 114, 19, base)},
         {"client", client, DialogUnitsToPixels(0, 0, 140, 140, base)},
     };

@@ -403,7 +403,7 @@ TEST(Text, TheScreenFontsMetricsArePinned) {
     // file, so they are the same on every machine.
     TEXTMETRIC tm;
     ASSERT_TRUE(GetTextMetrics(nullptr, &tm));
-    EXPECT_EQ(tm.tmHeight, 15);
+    EXPECT_EQ(tm.tmHeight, 16);
     EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight);
     EXPECT_EQ(tm.tmExternalLeading, 0);
     EXPECT_EQ(tm.tmAveCharWidth, 8);

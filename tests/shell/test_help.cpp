@@ -99,7 +99,8 @@ TEST_F(HelpTest, EveryTopicHasAText) {
 }
 
 TEST_F(HelpTest, EveryLineFitsTheTextBoxUnbroken) {
-    // The box is 320 pixels wide; its frame, margins and scroll bar leave about 290.
+    // The box is 320 pixels wide; its frame (1 pixel a side), margins (4) and scroll bar
+    // (14) leave 296.
     HDC screen = GetDC(nullptr);
     for (const char* topic : HelpTopics) {
         std::string text = HelpText(topic);
@@ -109,7 +110,7 @@ TEST_F(HelpTest, EveryLineFitsTheTextBoxUnbroken) {
             std::string line = text.substr(from, end == std::string::npos ? end : end - from);
             SIZE size{};
             GetTextExtentPoint(screen, line.c_str(), int(line.size()), &size);
-            EXPECT_LE(size.cx, 285) << topic << ": " << line;
+            EXPECT_LE(size.cx, 296) << topic << ": " << line;
             if (end == std::string::npos) break;
             from = end + 2;
         }
