@@ -1,6 +1,7 @@
 // Board geometry and drawing.
 #include "display/display.h"
 
+#include "display/drag.h"
 #include "display/gdi.h"
 #include "display/info.h"
 #include "engine/movgen.h"
@@ -432,6 +433,9 @@ void ResetDisplayGlobals() {
     MaxLevel = MAXPLY;
     AverageTime = 5.0;
     ShowBestLine = 1;
+    ShowLastMove = 0;
+    DragAndRelease = 1;
+    SetLastMove(ZeroMove);
     static constexpr BYTE light[3] = {255, 255, 255}, dark[3] = {192, 0, 0};
     std::memcpy(WhiteSquareColors, light, sizeof light);
     std::memcpy(BlackSquareColors, dark, sizeof dark);

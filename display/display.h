@@ -70,7 +70,8 @@ extern BYTE WhiteSquareColors[3];
 extern BYTE BlackSquareColors[3];
 
 // The flags and settings the display defines (engine/qdldefs.h: MaxLevel, AverageTime,
-// MultiMove, ComputerColor, SoundOn, Turned, Editing), ShowBestLine and the square
+// MultiMove, ComputerColor, SoundOn, Turned, Editing), ShowBestLine, ShowLastMove (and
+// the last move), DragAndRelease and the square
 // colours back to their values before start-up, the engine's too (ResetEngineGlobals).
 // The brushes are not remade. For tests.
 void ResetDisplayGlobals();
