@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <thread>
 #include <utility>
+#include <vector>
 
 Bitmap::Bitmap(int w, int h, int s, bool isMono)
     : GdiObject(Kind::Bitmap), width(std::max(w, 0)), height(std::max(h, 0)), scale(s),
@@ -226,6 +229,138 @@ static void SetDefaults(HDC dc) {
     dc->brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
 }
 
+// Drawing over the children. A window without WS_CLIPCHILDREN draws over its child
+// windows, as the old window system let it: before it draws, its surface takes its
+// children's pixels where they lie (so what it reads there is what the screen shows), and
+// what it then draws there differently shows above them in an overlay. A child's own
+// drawing covers that again, and a window's painting (BeginPaint) does not show over its
+// children, who paint after it.
+
+unsigned ChildDrawings = 1;
+
+namespace {
+
+// The overlay: above the window's children, showing its image, letting the mouse through.
+class OverlayWidget : public QWidget {
+public:
+    OverlayWidget(Window::Native* n, QWidget* parent) : QWidget(parent), native(n) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(0, 0, parent->width(), parent->height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        const QRect area = event->rect();
+        const int s = native->surface->scale;
+        painter.drawImage(QRectF(area), native->overlayImage,
+                          QRectF(area.x() * s, area.y() * s, area.width() * s, area.height() * s));
+    }
+
+private:
+    Window::Native* native;
+};
+
+struct CHILDPLACE {
+    HWND child;
+    QRect place; // in the ancestor's client coordinates, logical pixels
+};
+
+// The visible child windows and theirs, in the client coordinates of the window they
+// were listed for, each after its parent (the one in front last).
+void VisibleChildren(HWND hwnd, QPoint offset, std::vector<CHILDPLACE>& out) {
+    for (Window* child : hwnd->Children()) {
+        if (!IsWindow(child) || !IsWindowVisible(child)) continue;
+        const QRect place = child->NativeSide()->frame->geometry().translated(offset);
+        out.push_back({child, place});
+        VisibleChildren(child, place.topLeft(), out);
+    }
+}
+
+bool DrawsOverChildren(HWND hwnd) {
+    return !(hwnd->Attr.Style & WS_CLIPCHILDREN) && !hwnd->Children().empty();
+}
+
+QRect DeviceRect(const QRect& r, int s) {
+    return QRect(r.x() * s, r.y() * s, r.width() * s, r.height() * s);
+}
+
+// The children's pixels into the window's surface; the overlay empties.
+void CopyChildrenIn(HWND hwnd) {
+    Window::Native* n = hwnd->NativeSide();
+    if (n->childrenCopied == ChildDrawings) return;
+    n->childrenCopied = ChildDrawings;
+    std::vector<CHILDPLACE> children;
+    VisibleChildren(hwnd, QPoint(0, 0), children);
+    if (children.empty()) return;
+    QPainter painter(&n->surface->image);
+    const int s = n->surface->scale;
+    for (const CHILDPLACE& c : children) {
+        const QImage& pixels = c.child->NativeSide()->surface->image;
+        const QRect target = DeviceRect(c.place, s);
+        painter.drawImage(target.topLeft(), pixels, QRect(0, 0, target.width(), target.height()));
+    }
+    painter.end();
+    if (!n->overlayImage.isNull()) {
+        n->overlayImage.fill(Qt::transparent);
+        if (n->overlay) n->overlay->update();
+    }
+}
+
+// After drawing on `area`: where it lies over a child and differs from the child's
+// pixels, the overlay shows the window's pixels.
+void ShowOverChildren(HWND hwnd, const RECT& area) {
+    std::vector<CHILDPLACE> children;
+    VisibleChildren(hwnd, QPoint(0, 0), children);
+    const QRect drawn(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    Window::Native* n = hwnd->NativeSide();
+    const int s = n->surface->scale;
+    bool shown = false;
+    for (const CHILDPLACE& c : children) {
+        const QRect over = DeviceRect(drawn.intersected(c.place), s);
+        if (over.isEmpty()) continue;
+        if (n->overlayImage.isNull()) {
+            n->overlayImage = QImage(n->surface->image.size(), QImage::Format_ARGB32);
+            n->overlayImage.fill(Qt::transparent);
+        }
+        const QImage& own = c.child->NativeSide()->surface->image;
+        const QPoint origin = DeviceRect(c.place, s).topLeft();
+        for (int y = over.top(); y <= over.bottom(); ++y) {
+            const auto* mine = reinterpret_cast<const QRgb*>(n->surface->image.constScanLine(y));
+            const auto* theirs = reinterpret_cast<const QRgb*>(own.constScanLine(y - origin.y()));
+            auto* out = reinterpret_cast<QRgb*>(n->overlayImage.scanLine(y));
+            for (int x = over.left(); x <= over.right(); ++x) {
+                const QRgb a = mine[x] | 0xFF000000u, b = theirs[x - origin.x()] | 0xFF000000u;
+                out[x] = a == b ? 0u : a;
+            }
+        }
+        shown = true;
+    }
+    if (!shown) return;
+    if (!n->overlay) n->overlay = new OverlayWidget(n, n->client);
+    n->overlay->raise();
+    n->overlay->show();
+}
+
+// A child drew: over it, its own pixels show again in every ancestor's overlay.
+void CoverOverlays(HWND child, const RECT& area) {
+    ChildDrawings++;
+    QRect place(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    for (HWND w = child; GetParent(w); w = GetParent(w)) {
+        place.translate(w->NativeSide()->frame->geometry().topLeft());
+        Window::Native* n = GetParent(w)->NativeSide();
+        if (n->overlayImage.isNull()) continue;
+        QPainter painter(&n->overlayImage);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(DeviceRect(place, n->surface->scale), Qt::transparent);
+        painter.end();
+        if (n->overlay) n->overlay->update(place);
+    }
+}
+
+} // namespace
+
 HDC GetDC(HWND hwnd) {
     InitPlatform();
     auto* dc = new DeviceContext;
@@ -235,6 +370,7 @@ HDC GetDC(HWND hwnd) {
         dc->kind = DeviceContext::Kind::Window;
         dc->window = hwnd;
         dc->target = hwnd->NativeSide()->surface;
+        if (DrawsOverChildren(hwnd)) CopyChildrenIn(hwnd);
     } else {
         dc->kind = DeviceContext::Kind::Screen;
         dc->ownBitmap = new Bitmap(1, 1, dc->scale, false);
@@ -247,8 +383,15 @@ HDC GetDC(HWND hwnd) {
 static void FlushWindow(HWND hwnd, const RECT& area);
 
 static void FlushContext(HDC dc) {
-    if (dc->kind == DeviceContext::Kind::Window && !IsRectEmpty(&dc->dirty))
+    if (dc->kind == DeviceContext::Kind::Window && !IsRectEmpty(&dc->dirty) &&
+        IsWindow(dc->window)) {
+        if (GetParent(dc->window)) CoverOverlays(dc->window, dc->dirty);
+        if (dc->painting) // over the children's places too: they are copied in again
+            dc->window->NativeSide()->childrenCopied = 0;
+        else if (DrawsOverChildren(dc->window))
+            ShowOverChildren(dc->window, dc->dirty);
         FlushWindow(dc->window, dc->dirty);
+    }
     dc->dirty = RECT{0, 0, 0, 0};
 }
 
@@ -289,6 +432,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     if (!IsWindow(hwnd)) return nullptr;
     Window::Native* n = hwnd->NativeSide();
     HDC dc = GetDC(hwnd);
+    dc->painting = true;
     ps->hdc = dc;
     ps->rcPaint = IsRectEmpty(&n->paintArea) ? RECT{0, 0, n->surface->width, n->surface->height}
                                              : n->paintArea;

@@ -24,6 +24,7 @@ enum : DWORD {
     WS_CHILD = 0x40000000,
     WS_VISIBLE = 0x10000000,
     WS_DISABLED = 0x08000000,
+    WS_CLIPCHILDREN = 0x02000000, // drawing on the window leaves its children alone
     WS_CAPTION = 0x00C00000,
     WS_SYSMENU = 0x00080000,
     WS_THICKFRAME = 0x00040000,

@@ -74,6 +74,7 @@ public:
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
     RECT dirty{0, 0, 0, 0}; // logical area drawn since the last flush (window contexts)
+    bool painting = false;  // BeginPaint's: the children paint over it after
 };
 
 class Cursor {
@@ -94,7 +95,17 @@ struct Window::Native {
     bool paintQueued = false;
     bool erasePending = false;
     RECT paintArea{0, 0, 0, 0};
+    // Drawing over the child windows, as the old windows drew unless they had
+    // WS_CLIPCHILDREN: what the window draws where a child lies shows in `overlay`, a
+    // widget above the children that is transparent elsewhere (drawing.cpp).
+    QWidget* overlay = nullptr;
+    QImage overlayImage;         // ARGB32 at the surface's size; opaque: drawn over a child
+    unsigned childrenCopied = 0; // ChildDrawings when the children were last copied in
 };
+
+// Counts the flushes of child windows: a parent copies its children's pixels into its own
+// surface again, before it draws, only when this has moved (drawing.cpp).
+extern unsigned ChildDrawings;
 
 // The client widget: copies the surface to the screen and turns input into messages.
 class ClientWidget : public QWidget {

@@ -2,6 +2,8 @@
 // make the move there as a second press would; a release on the start square keeps the
 // two-press flow; the switch and select mode leave the second press as the only way.
 #include "display/drag.h"
+#include "display/info.h"
+#include "display/layout.h"
 #include "shellfixture.h"
 
 namespace {
@@ -90,6 +92,42 @@ TEST_F(DragReleaseTest, WithoutTheSwitchOrInSelectModeOnlyTheSecondPressMoves) {
         EXPECT_EQ(MoveNo, 2);
         EXPECT_EQ(Coord(MovTab[-2]), "g1f3");
     }
+}
+
+// The panel as the screen shows it, every fourth pixel.
+static std::vector<COLORREF> PanelPixels(HWND hwnd) {
+    const POINT origin = InfoPanelOrigin();
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < INFOYSIZE; y += 4)
+        for (int x = 0; x < INFOXSIZE; x += 4)
+            pixels.push_back(GetScreenPixel(hwnd, origin.x + x, origin.y + y));
+    return pixels;
+}
+
+TEST_F(DragReleaseTest, APieceCarriedOverThePanelShowsThereAndLeavesItAsItWas) {
+    const std::vector<COLORREF> before = PanelPixels(hwnd);
+    const POINT h2 = SquareCentre(Sq("h2")), h4 = SquareCentre(Sq("h4"));
+    const POINT over{InfoPanelOrigin().x + INFOXSIZE / 2, InfoPanelOrigin().y + INFOYSIZE / 2};
+    SimulateMouse(hwnd, WM_LBUTTONDOWN, h2.x, h2.y, MK_LBUTTON);
+    SimulateMouse(hwnd, WM_MOUSEMOVE, (h2.x + over.x) / 2, (h2.y + over.y) / 2, MK_LBUTTON);
+    SimulateMouse(hwnd, WM_MOUSEMOVE, over.x, over.y, MK_LBUTTON);
+    Pump();
+    // The pawn's middle column, drawn over the panel.
+    int changed = 0;
+    for (int dy = -10; dy <= 10; dy++) {
+        const COLORREF was =
+            before[((over.y - InfoPanelOrigin().y + dy) / 4 * ((INFOXSIZE + 3) / 4)) +
+                   (over.x - InfoPanelOrigin().x) / 4];
+        changed += GetScreenPixel(hwnd, over.x / 4 * 4, over.y + dy) != was;
+    }
+    EXPECT_GT(changed, 5) << "the pawn shows over the panel";
+    SimulateMouse(hwnd, WM_MOUSEMOVE, h4.x, h4.y - 20, MK_LBUTTON);
+    SimulateMouse(hwnd, WM_MOUSEMOVE, h4.x, h4.y, MK_LBUTTON);
+    Pump();
+    EXPECT_EQ(PanelPixels(hwnd), before);
+    SimulateMouse(hwnd, WM_LBUTTONUP, h4.x, h4.y);
+    Pump();
+    EXPECT_EQ(Coord(MovTab[-2]), "h2h4");
 }
 
 TEST_F(DragReleaseTest, ADragAndReleaseWhileTheComputerPondersIsTheUsersMove) {
