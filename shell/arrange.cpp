@@ -36,6 +36,7 @@ void TArrangeMode::Begin() {
     HideAttacks();
     EditingBoard = 1;
     Editing = 1;
+    UpdateBoard(); // the last move's frames go as well
     ShowWindow(window.TInfo, SW_HIDE);
     SetMenu(window.HWindow(), window.hEditMenu);
     Modified = 0;

@@ -112,15 +112,38 @@ TEST_F(FrameTest, TheLastMoveIsFramedThroughMovesUndoAndATurnedBoard) {
     EXPECT_EQ(SquarePixel(reply.old, 3, 4), SquareColour(reply.old));
     EXPECT_EQ(SquarePixel(reply.new1, 3, 4), SquareColour(reply.new1));
 
+    Command(IDM_REDO);
+    Pump();
+    EXPECT_EQ(SquarePixel(reply.new1, 3, 4), mark);
+    EXPECT_EQ(MarkFrame("f3"), Bare("f3"));
+    Command(IDM_UNDO);
+    Pump();
+
     Command(IDM_REVERSEBOARD);
     Pump();
     EXPECT_EQ(MarkFrame("g1"), mark);
     EXPECT_EQ(MarkFrame("f3"), mark);
 
-    Command(IDM_LASTMOVE);
+    // Setting up a position: no frames while at it, and the new position has no last
+    // move.
+    Command(IDM_MOVEPIECES);
+    Pump();
+    EXPECT_EQ(MarkFrame("g1"), Bare("g1"));
+    Command(EM_CANCEL);
     Pump();
     EXPECT_EQ(MarkFrame("g1"), Bare("g1"));
     EXPECT_EQ(MarkFrame("f3"), Bare("f3"));
+    Command(IDM_UNDO); // nothing to take back in a new position
+    Pump();
+    EXPECT_EQ(MarkFrame("f3"), Bare("f3"));
+    UserMove("e7", "e5"); // Black is to move since the undo
+    ASSERT_EQ(Coord(MovTab[-2]), "e7e5");
+    EXPECT_EQ(MarkFrame("e7"), Bare("e7"));
+    EXPECT_EQ(SquarePixel(LastMove().new1, 3, 4), mark);
+
+    Command(IDM_LASTMOVE);
+    Pump();
+    EXPECT_EQ(SquarePixel(LastMove().new1, 3, 4), SquareColour(LastMove().new1));
 }
 
 TEST_F(FrameTest, AKingInCheckIsFramedWhileTheFramesAreOn) {
