@@ -150,13 +150,17 @@ std::string Shown(std::string_view text) {
 
 class READER {
 public:
-    explicit READER(std::string_view text) : t(text) {
+    // Only the first MAXPGNTEXT characters are read; a game that runs on past them is
+    // not read whole.
+    explicit READER(std::string_view text)
+        : t(text.substr(0, MAXPGNTEXT)), cut(text.size() > MAXPGNTEXT) {
         if (t.substr(0, 3) == "\xEF\xBB\xBF") t.remove_prefix(3);
     }
     bool Read(PGNERROR& error);
 
 private:
     std::string_view t;
+    bool cut;
     size_t at = 0;
     bool linestart = true;
     std::string fen;
@@ -338,6 +342,7 @@ bool READER::Read(PGNERROR& error) {
         }
     }
     if (!error.recognised) return Fail(TR_NOOP("No game found"));
+    if (!over && AtEnd() && cut) return Fail(TR_NOOP("PGN: the game is too long"));
     return true;
 }
 
@@ -353,7 +358,7 @@ bool ReadPgn(std::string_view text, PGNERROR* error) {
     // The score is told about once, when it is the game or the old one again.
     void (*hook)() = ScoreHook;
     ScoreHook = nullptr;
-    READER reader(text.substr(0, MAXPGNTEXT));
+    READER reader(text);
     bool read = reader.Read(e);
     if (!read) {
         saved.Restore();

@@ -40,7 +40,8 @@ struct PGNERROR {
     bool recognised = false; // the text held a tag, a move number or a move
 };
 
-// The most text the reader looks at: beyond any real game's score.
+// The most text the reader looks at: beyond any real game's score. A game that has not
+// ended within it is refused as too long.
 inline constexpr size_t MAXPGNTEXT = 8 << 20;
 // The most half-moves a game read may count from move 1 (MoveNo), as many as a game can
 // last by the fifty-move rule and a saved game may hold.

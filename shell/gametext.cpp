@@ -64,11 +64,16 @@ static void Refuse(const char* what, const PGNERROR& error) {
 // clocks and the menus; the user plays the side to move. A game read with its moves is
 // commented as after a move, so one that is over ends as at the end of play; a position
 // is taken as arrange mode's "&Done" takes it.
+// The clocks are set as a change of level sets them, to the level's time for the moves
+// already played: the time budget reads them against MoveNo, and clocks of another game,
+// or none at all at move 40, would give the computer minutes a move, or nothing.
 void TGameText::Taken(bool comment) {
     ResetReadPos();
     KillTimer(window.HWindow(), CLOCKTIMER);
+    ChessTime[white].totaltime = ChessTime[black].totaltime = (MoveNo / 2) * AverageTime;
     ClearDisplay();
     InitDisplay();
+    PrintCurLevel();
     PrintBoard();
     ColorToPlay(Player);
     ClearBestLine();
@@ -128,8 +133,9 @@ bool TGameText::ImportFile(const char* name) {
         Error(tr("File not found"));
         return false;
     }
-    // The first game is at the start: more than the reader looks at is never needed.
-    std::string text(MAXPGNTEXT, '\0');
+    // The first game is at the start: more than the reader looks at is never needed, but
+    // one character more tells it that the file goes on.
+    std::string text(MAXPGNTEXT + 1, '\0');
     size_t count = std::fread(text.data(), 1, text.size(), file);
     bool failed = std::ferror(file);
     std::fclose(file);

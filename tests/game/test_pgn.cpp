@@ -492,7 +492,7 @@ TEST(PgnImport, StartsFromTheFenTag) {
 }
 
 struct Refusal {
-    const char* text;
+    std::string text;
     const char* reason;
     const char* detail;
 };
@@ -514,6 +514,15 @@ TEST(PgnImport, RefusedGamesLeaveTheGameAsItWas) {
         {"", "No game found", ""},
         {"  \r\n; only a comment\n{and another}", "No game found", ""},
         {"1. e4 \x01\xff", "Illegal move %s", "1... ??"},
+        // The reader looks no further than MAXPGNTEXT: a game not ended there is not read
+        // whole, however far its moves or its comment go on.
+        {"1. e4 {" + std::string(MAXPGNTEXT, 'x') + "} e5 *", "PGN: the game is too long", ""},
+        {"[Event \"x\"]\n" + std::string(MAXPGNTEXT, ' ') + "1. e4 *", "PGN: the game is too long",
+         ""},
+        {"1. e4 e5\n" + std::string(MAXPGNTEXT, ' ') + "2. Nf3 *", "PGN: the game is too long", ""},
+        // Ended within it, by its result or the next game's tags: read.
+        {"1. e4 e5 *\n" + std::string(MAXPGNTEXT, ';'), "", ""},
+        {"1. e4 e5\n\n[Event \"2\"]\n" + std::string(MAXPGNTEXT, ' '), "", ""},
     };
     for (const Refusal& c : cases) {
         // Castling lost, and Nf6 taken back waiting for redo.
@@ -527,21 +536,22 @@ TEST(PgnImport, RefusedGamesLeaveTheGameAsItWas) {
         before.Save();
         PGNERROR error;
         bool read = ReadPgn(c.text, &error);
+        const std::string shown = c.text.substr(0, 60);
         if (!*c.reason) {
-            EXPECT_TRUE(read) << c.text;
+            EXPECT_TRUE(read) << shown;
             continue;
         }
-        EXPECT_FALSE(read) << c.text;
-        EXPECT_EQ(error.reason, c.reason) << c.text;
-        EXPECT_EQ(error.detail, c.detail) << c.text;
-        EXPECT_TRUE(board.SameBoardAndLists()) << c.text;
-        EXPECT_EQ(ScoreFen(), fen) << c.text;
-        EXPECT_EQ(Score.played, 1u) << c.text;
-        EXPECT_EQ(Score.moves.size(), 2u) << c.text << ": the redo tail is kept";
-        EXPECT_EQ(Depth, -2) << c.text;
-        EXPECT_EQ(MoveNo, before.moveno) << c.text;
-        EXPECT_EQ(std::memcmp(movetemp, before.history, sizeof before.history), 0) << c.text;
-        EXPECT_EQ(LostCastling[white], before.lostcastling[white]) << c.text;
+        EXPECT_FALSE(read) << shown;
+        EXPECT_EQ(error.reason, c.reason) << shown;
+        EXPECT_EQ(error.detail, c.detail) << shown;
+        EXPECT_TRUE(board.SameBoardAndLists()) << shown;
+        EXPECT_EQ(ScoreFen(), fen) << shown;
+        EXPECT_EQ(Score.played, 1u) << shown;
+        EXPECT_EQ(Score.moves.size(), 2u) << shown << ": the redo tail is kept";
+        EXPECT_EQ(Depth, -2) << shown;
+        EXPECT_EQ(MoveNo, before.moveno) << shown;
+        EXPECT_EQ(std::memcmp(movetemp, before.history, sizeof before.history), 0) << shown;
+        EXPECT_EQ(LostCastling[white], before.lostcastling[white]) << shown;
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include "commandwindow.h"
 #include "engine/random.h"
+#include "game/pgn.h"
 #include "game/score.h"
+#include "game/timelib.h"
 #include "platform/clipboard.h"
 #include "shell/menus.h"
 #include "shell/movelist.h"
@@ -140,6 +142,50 @@ TEST_F(GameTextTest, AGameGoesOutToAFileAndComesBackIn) {
     ASSERT_TRUE(Choose(CM_IMPORTPGN));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Game not imported: Illegal move 3. Nf3.");
+    EXPECT_EQ(ScoreFen(), kept);
+}
+
+// A game or position read starts a game of its own: the panel shows the level as a new
+// game does, and the clocks hold the level's time for the moves played before, as a change
+// of level sets them. With clocks of nothing at move 41 the computer took 13 s a move at
+// 5 s a move, and a minute or more a move past move 1000.
+TEST_F(GameTextTest, AReadGameShowsTheLevelAndTimesTheComputerByItsMoves) {
+    Level = normal;
+    AverageTime = 5.0;
+    ASSERT_TRUE(Choose(CM_NEWGAME));
+    const std::string level = Field(window->TInfo->Level);
+    ASSERT_NE(level, "");
+    const char* texts[] = {
+        "4k3/pppppppp/8/8/8/8/PPPPPPPP/4K3 w - - 0 41",
+        "[FEN \"4k3/pppppppp/8/8/8/8/PPPPPPPP/4K3 b - - 0 1000\"]\n1000... a6 1001. a3 a5 *",
+    };
+    for (const char* text : texts) {
+        ChessTime[white].totaltime = 1.0;
+        ChessTime[black].totaltime = 300.0;
+        SetClipboardText(text);
+        ASSERT_TRUE(Choose(IDM_PASTE));
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        EXPECT_EQ(Field(window->TInfo->Level), level) << text;
+        EXPECT_EQ(ChessTime[white].totaltime, (MoveNo / 2) * 5.0) << text;
+        EXPECT_EQ(ChessTime[black].totaltime, (MoveNo / 2) * 5.0) << text;
+        ProgramColor = Opponent;
+        StartAnalysis();
+        Analysis = 0;
+        ProgramColor = Player;
+        EXPECT_GT(WantedTime, 2.0) << text;
+        EXPECT_LT(WantedTime, 7.5) << text;
+    }
+}
+
+// A file is read no further than the reader looks: a game that goes on past that is refused.
+TEST_F(GameTextTest, AFileWhoseGameGoesOnPastWhatIsReadIsRefused) {
+    UserMove("e2", "e4");
+    const std::string kept = ScoreFen();
+    std::ofstream(Path("long.pgn")) << "1. d4 {" << std::string(MAXPGNTEXT, '-') << "} d5 *\n";
+    ChooseFile("long.pgn");
+    ASSERT_TRUE(Choose(CM_IMPORTPGN));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Game not imported: PGN: the game is too long.");
     EXPECT_EQ(ScoreFen(), kept);
 }
 
