@@ -189,15 +189,20 @@ TEST_F(QueueTest, CursorPosDuringDispatchIsThePointOfTheMouseMessage) {
 
 // Timers.
 
+// Only lower bounds on time are asserted: a loaded machine delays ticks, and a tick
+// read late may come less than a period before the next, but no tick ever comes early.
 TEST_F(QueueTest, TimerTicksAtItsPeriodWithAtMostOneWaiting) {
     auto a = MakeWindow("A");
     using Clock = std::chrono::steady_clock;
-    ASSERT_EQ(SetTimer(a.get(), 202, 20), 202u);
+    using std::chrono::milliseconds;
+    constexpr int period = 20;
+    ASSERT_EQ(SetTimer(a.get(), 202, period), 202u);
 
-    // Leave the ticks unread for several periods: only one may wait.
-    auto until = Clock::now() + std::chrono::milliseconds(150);
-    while (Clock::now() < until) ProcessPendingEvents();
+    // Leave the ticks unread for several periods once one waits: only one may wait.
     MSG msg;
+    while (!PeekMessage(&msg, a.get(), WM_TIMER, WM_TIMER, PM_NOREMOVE)) ProcessPendingEvents();
+    auto until = Clock::now() + milliseconds(8 * period);
+    while (Clock::now() < until) ProcessPendingEvents();
     int waiting = 0;
     while (PeekMessage(&msg, a.get(), WM_TIMER, WM_TIMER, PM_REMOVE)) {
         ++waiting;
@@ -205,18 +210,21 @@ TEST_F(QueueTest, TimerTicksAtItsPeriodWithAtMostOneWaiting) {
     }
     EXPECT_EQ(waiting, 1);
 
-    // Once read, ticks come again, a period apart.
-    ASSERT_TRUE(GetMessage(&msg, a.get(), WM_TIMER, WM_TIMER));
-    auto first = Clock::now();
-    ASSERT_TRUE(GetMessage(&msg, a.get(), WM_TIMER, WM_TIMER));
-    EXPECT_GE(Clock::now() - first, std::chrono::milliseconds(15));
-    EXPECT_EQ(msg.wParam, 202u);
+    // Once read, ticks come again and no faster than their period: the timer's ticks are
+    // due a period apart, so besides one overdue tick at most one more comes per period.
+    const auto start = Clock::now();
+    constexpr int ticks = 6;
+    for (int i = 0; i < ticks; i++) {
+        ASSERT_TRUE(GetMessage(&msg, a.get(), WM_TIMER, WM_TIMER));
+        EXPECT_EQ(msg.wParam, 202u);
+    }
+    EXPECT_GE(Clock::now() - start, milliseconds((ticks - 2) * period - 2));
 
     // Killing it removes a waiting tick and stops the ticks.
-    until = Clock::now() + std::chrono::milliseconds(40);
+    until = Clock::now() + milliseconds(2 * period);
     while (Clock::now() < until) ProcessPendingEvents();
     EXPECT_TRUE(KillTimer(a.get(), 202));
-    until = Clock::now() + std::chrono::milliseconds(60);
+    until = Clock::now() + milliseconds(3 * period);
     while (Clock::now() < until) ProcessPendingEvents();
     EXPECT_FALSE(PeekMessage(&msg, a.get(), WM_TIMER, WM_TIMER, PM_REMOVE));
     EXPECT_FALSE(KillTimer(a.get(), 202));
