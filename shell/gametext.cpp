@@ -66,11 +66,13 @@ static void Refuse(const char* what, const PGNERROR& error) {
 // is taken as arrange mode's "&Done" takes it.
 // The clocks are set as a change of level sets them, to the level's time for the moves
 // already played: the time budget reads them against MoveNo, and clocks of another game,
-// or none at all at move 40, would give the computer minutes a move, or nothing.
+// or none at all at move 40, would give the computer minutes a move, or nothing. A game's
+// time (AverageTime in minutes) is not used up by moves played elsewhere: it starts again.
 void TGameText::Taken(bool comment) {
     ResetReadPos();
     KillTimer(window.HWindow(), CLOCKTIMER);
-    ChessTime[white].totaltime = ChessTime[black].totaltime = (MoveNo / 2) * AverageTime;
+    const double used = Level == fullgametime ? 0.0 : (MoveNo / 2) * AverageTime;
+    ChessTime[white].totaltime = ChessTime[black].totaltime = used;
     ClearDisplay();
     InitDisplay();
     PrintCurLevel();

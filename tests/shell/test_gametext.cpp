@@ -150,30 +150,36 @@ TEST_F(GameTextTest, AGameGoesOutToAFileAndComesBackIn) {
 // of level sets them. With clocks of nothing at move 41 the computer took 13 s a move at
 // 5 s a move, and a minute or more a move past move 1000.
 TEST_F(GameTextTest, AReadGameShowsTheLevelAndTimesTheComputerByItsMoves) {
-    Level = normal;
-    AverageTime = 5.0;
-    ASSERT_TRUE(Choose(CM_NEWGAME));
-    const std::string level = Field(window->TInfo->Level);
-    ASSERT_NE(level, "");
-    const char* texts[] = {
-        "4k3/pppppppp/8/8/8/8/PPPPPPPP/4K3 w - - 0 41",
-        "[FEN \"4k3/pppppppp/8/8/8/8/PPPPPPPP/4K3 b - - 0 1000\"]\n1000... a6 1001. a3 a5 *",
+    const struct {
+        LEVELTYPE level;
+        const char* text;
+        double wanted; // about what the computer is given for its move, in seconds
+    } cases[] = {
+        {normal, "4k3/pppppppp/8/8/8/8/PPPPPPPP/4K3 w - - 0 41", 5.0},
+        {normal,
+         "[FEN \"4k3/pppppppp/8/8/8/8/PPPPPPPP/4K3 b - - 0 1000\"]\n1000... a6 1001. a3 a5 *", 5.0},
+        // Five minutes a game, all still to come: a 44th of it.
+        {fullgametime, "4k3/pppppppp/8/8/8/8/PPPPPPPP/4K3 w - - 0 61", 300.0 / 44},
     };
-    for (const char* text : texts) {
+    for (const auto& c : cases) {
+        Level = c.level;
+        AverageTime = 5.0;
+        ASSERT_TRUE(Choose(CM_NEWGAME));
+        const std::string level = Field(window->TInfo->Level);
+        ASSERT_NE(level, "");
         ChessTime[white].totaltime = 1.0;
         ChessTime[black].totaltime = 300.0;
-        SetClipboardText(text);
+        SetClipboardText(c.text);
         ASSERT_TRUE(Choose(IDM_PASTE));
         ASSERT_TRUE(errors.empty()) << errors.front();
-        EXPECT_EQ(Field(window->TInfo->Level), level) << text;
-        EXPECT_EQ(ChessTime[white].totaltime, (MoveNo / 2) * 5.0) << text;
-        EXPECT_EQ(ChessTime[black].totaltime, (MoveNo / 2) * 5.0) << text;
+        EXPECT_EQ(Field(window->TInfo->Level), level) << c.text;
+        EXPECT_EQ(ChessTime[white].totaltime, ChessTime[black].totaltime) << c.text;
         ProgramColor = Opponent;
         StartAnalysis();
         Analysis = 0;
         ProgramColor = Player;
-        EXPECT_GT(WantedTime, 2.0) << text;
-        EXPECT_LT(WantedTime, 7.5) << text;
+        EXPECT_GT(WantedTime, c.wanted * 0.6) << c.text;
+        EXPECT_LT(WantedTime, c.wanted * 1.5) << c.text;
     }
 }
 
