@@ -7,6 +7,10 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QScreen>
 
 #include <cmath>
@@ -40,6 +44,30 @@ static void LoadScreenFont() {
     QApplication::setFont(*screenFont);
 }
 
+// The application's style with one change of how, not what: the menu bar's overflow
+// button takes its icon from the same built-in images, but read as PNG, because Qt's own
+// reading asks every image plugin first and loading them delays the first window. (Where
+// a Qt lacks those images, the base style answers.)
+class PlatformStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const Qt::LayoutDirection direction = option   ? option->direction
+                                              : widget ? widget->layoutDirection()
+                                                       : QGuiApplication::layoutDirection();
+        const QString name = direction == Qt::RightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1")
+                                                          : QStringLiteral("toolbar-ext-h-%1");
+        QIcon result;
+        for (int size : {8, 16, 32})
+            result.addPixmap(QPixmap::fromImage(
+                ReadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png")
+                            .arg(name.arg(size)))));
+        return result.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : result;
+    }
+};
+
 // The compiled-in artwork lives in this static library; registering it here keeps the
 // linker from dropping it.
 static void RegisterArtwork() {
@@ -59,6 +87,7 @@ void InitPlatform(int argc, char** argv) {
     // when the first bar is made.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     qtApp = new QApplication(savedArgc, argv);
+    QApplication::setStyle(new PlatformStyle);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     UseLanguageOfEnvironment();
     LoadScreenFont();

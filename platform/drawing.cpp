@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
@@ -155,6 +156,12 @@ static HBITMAP BitmapFromImages(const QImage& base, const QImage& doubled) {
     return bitmap;
 }
 
+QImage ReadPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 HBITMAP LoadBitmapFile(const char* path, const char* path2x) {
     InitPlatform();
     QImage base(QString::fromUtf8(path));
@@ -171,8 +178,7 @@ HBITMAP LoadBitmap(const char* name) {
     if (!QFile::exists(file)) return nullptr;
     // The @2x artwork is read only for a screen that draws it.
     const bool read2x = ScreenScale() == 2 && QFile::exists(file2x);
-    return LoadBitmapFile(file.toUtf8().constData(),
-                          read2x ? file2x.toUtf8().constData() : nullptr);
+    return BitmapFromImages(ReadPng(file), read2x ? ReadPng(file2x) : QImage());
 }
 
 // A pen or brush is in use while some context has it selected, and is not deleted then

@@ -174,10 +174,12 @@ static bool cursorHidden = false;
 static QCursor ResourceCursor(const QString& name) {
     QString base = QStringLiteral(":/cursors/") + name;
     QPixmap pixmap;
-    if (ScreenScale() >= 2 && pixmap.load(base + QStringLiteral("@2x.png")))
+    if (ScreenScale() >= 2) pixmap = QPixmap::fromImage(ReadPng(base + QStringLiteral("@2x.png")));
+    if (!pixmap.isNull())
         pixmap.setDevicePixelRatio(2);
-    else if (!pixmap.load(base + QStringLiteral(".png")))
-        return QCursor(Qt::PointingHandCursor);
+    else
+        pixmap = QPixmap::fromImage(ReadPng(base + QStringLiteral(".png")));
+    if (pixmap.isNull()) return QCursor(Qt::PointingHandCursor);
     int hotX = 0, hotY = 0;
     QFile hotspot(base + QStringLiteral(".hotspot"));
     if (hotspot.open(QIODevice::ReadOnly)) {

@@ -97,7 +97,7 @@ BOOL Window::Create() {
         frame->setFixedSize(clientW, Attr.Menu ? clientH + MenuBarHeight() : clientH);
         if (!class_.Icon.empty()) {
             QString path = QStringLiteral(":/icons/%1.png").arg(QString::fromUtf8(class_.Icon));
-            if (QFile::exists(path)) frame->setWindowIcon(QIcon(path));
+            if (QFile::exists(path)) frame->setWindowIcon(QPixmap::fromImage(ReadPng(path)));
         }
     }
     native_->surface = new Bitmap(clientW, clientH, ScreenScale(), false);

@@ -165,6 +165,9 @@ void UseLanguageOfEnvironment();
 int ScreenScale();         // device pixels per logical pixel of every surface
 const QFont& ScreenFont(); // DejaVu Sans at the screen font size
 int MenuBarHeight();
+// A PNG file or resource, read by Qt's built-in decoder. Naming the format and turning
+// off detection keeps Qt from loading every image plugin to ask whether it reads PNG.
+QImage ReadPng(const QString& path);
 QRgb ToQRgb(COLORREF color);
 COLORREF FromQRgb(QRgb rgb);
 
