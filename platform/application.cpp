@@ -14,6 +14,9 @@
 #include <QScreen>
 
 #include <cmath>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 static QApplication* qtApp = nullptr;
 static int savedArgc = 1;
@@ -86,7 +89,12 @@ void InitPlatform(int argc, char** argv) {
     // application exists spares the search for a global menu service on the session bus
     // when the first bar is made.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The screen font needs the machine's font configuration, dozens of small files that
+    // take milliseconds to parse. Nothing of the window system is needed for that, so it
+    // is read while the application connects to the display; Qt then finds it loaded.
+    std::thread fontConfiguration([] { FcInit(); });
     qtApp = new QApplication(savedArgc, argv);
+    fontConfiguration.join();
     QApplication::setStyle(new PlatformStyle);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     UseLanguageOfEnvironment();
