@@ -358,6 +358,7 @@ void HideAttacks() {
 // Last move and check frames.
 // ---------------------------------------------------------------------------------------
 int16_t ShowLastMove = 0;
+int16_t BoardScale = 100;
 static MOVETYPE LastMove; // the move whose squares are marked; empty: none
 
 void SetLastMove(const MOVETYPE& move) {

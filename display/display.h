@@ -137,6 +137,9 @@ void HideAttacks();
 // is in check, are framed. 0 at first; the settings file and the "Show &Last Move"
 // command write it.
 extern int16_t ShowLastMove;
+// The size of the whole program in percent of the screen's own scale: 100, 150 or 200.
+// 100 at first; the settings file and the "Board Si&ze" items write it.
+extern int16_t BoardScale;
 // The move whose squares the last-move frames mark (ZeroMove: none); the next
 // UpdateBoard or PrintBoard shows it. Called by move entry and take-back after each
 // change of the game, and (with ZeroMove) for a new game or position.

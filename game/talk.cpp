@@ -110,6 +110,8 @@ void ReadSettings() {
     // Switches added later: a file without them reads as before they existed.
     ShowLastMove = GetPrivateProfileInt(INISECTION, "ShowLastMove", 0, INIFILENAME) != 0;
     DragAndRelease = GetPrivateProfileInt(INISECTION, "DragRelease", 1, INIFILENAME) != 0;
+    int scale = GetPrivateProfileInt(INISECTION, "BoardScale", 100, INIFILENAME);
+    BoardScale = int16_t(scale == 150 || scale == 200 ? scale : 100);
 }
 
 static void WriteSetting(const char* key, const char* value) {
@@ -140,6 +142,8 @@ void WriteSettings() {
     WriteSetting("ShowLastMove", buf);
     std::snprintf(buf, BUFSIZE, "%d", int(DragAndRelease));
     WriteSetting("DragRelease", buf);
+    std::snprintf(buf, BUFSIZE, "%d", int(BoardScale));
+    WriteSetting("BoardScale", buf);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -12,8 +12,13 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
@@ -30,6 +35,7 @@ static constexpr int ScreenFontPixels = 14;
 static QFont* screenFont = nullptr;
 static int screenScale = 1;
 static int menuBarHeight = 0;
+static int programScale = 100;
 
 static void LoadScreenFont() {
     screenFont = new QFont(QStringLiteral("DejaVu Sans"));
@@ -114,6 +120,39 @@ void InitPlatform() {
 BOOL IsOffscreenPlatform() {
     InitPlatform();
     return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+// Each screen's own factor within Qt's scaling, taken before the first change: the
+// program's scale multiplies it, so a 2x screen at 150 % draws at 3x.
+static qreal OwnScreenFactor(QScreen* screen) {
+    static std::map<QScreen*, qreal> own;
+    auto found = own.find(screen);
+    if (found != own.end()) return found->second;
+    qreal ratio = screen->devicePixelRatio();
+    QHighDpiScaling::setScreenFactor(screen, 1.0);
+    qreal platformRatio = screen->devicePixelRatio();
+    return own[screen] = platformRatio > 0 ? ratio / platformRatio : 1.0;
+}
+
+int ProgramScale() {
+    return programScale;
+}
+
+void SetProgramScale(int percent) {
+    InitPlatform();
+    if (percent != 150 && percent != 200) percent = 100;
+    if (percent == programScale) return;
+    programScale = percent;
+    qreal ratio = 1.0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        QHighDpiScaling::setScreenFactor(screen, OwnScreenFactor(screen) * percent / 100.0);
+        ratio = std::max(ratio, screen->devicePixelRatio());
+    }
+    // Qt keeps each native window's device size: give it its logical size again.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (QWindow* window = top->windowHandle()) window->resize(top->size());
+    screenScale = int(std::lround(ratio));
+    RescaleWindowSurfaces();
 }
 
 int ScreenScale() {

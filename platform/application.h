@@ -18,6 +18,13 @@ void InitPlatform();
 // TRUE on a platform without a screen (QT_QPA_PLATFORM=offscreen): tests.
 BOOL IsOffscreenPlatform();
 
+// The program's own scale in percent (100, 150 or 200; anything else reads as 100) on
+// top of the screen's: every window, menu, dialog and text at once, in logical pixels as
+// before. Window surfaces are remade at the new device scale and repainted; bitmaps
+// loaded before keep their scale (load them again for the sharp artwork).
+void SetProgramScale(int percent);
+int ProgramScale();
+
 class Application {
 public:
     Application(const char* name, int argc, char** argv);

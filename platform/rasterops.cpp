@@ -120,6 +120,13 @@ template <bool UsesSource, bool UsesBrush, class Op> static void Run(const Blit&
     const bool pattern = UsesBrush && brush && brush->pattern;
     QRgb solid = brush && !brush->pattern ? ToQRgb(brush->color) : White;
     if (monoDst) solid = ToMono(solid);
+    // A pattern made before the program's scale changed is brought to this surface's.
+    QImage rescaled;
+    const QImage* pat = pattern ? &brush->patternImage : nullptr;
+    if (pat && pat->width() != 8 * b.dst->scale) {
+        rescaled = pat->scaled(8 * b.dst->scale, 8 * b.dst->scale);
+        pat = &rescaled;
+    }
     for (int y = 0; y < b.h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(b.dst->image.scanLine(b.dy + y)) + b.dx;
         const QRgb* srcRow = nullptr;
@@ -130,9 +137,8 @@ template <bool UsesSource, bool UsesBrush, class Op> static void Run(const Blit&
         const QRgb* patRow = nullptr;
         int patWidth = 1;
         if (pattern) {
-            const QImage& pat = brush->patternImage;
-            patRow = reinterpret_cast<const QRgb*>(pat.constScanLine((b.dy + y) % pat.height()));
-            patWidth = pat.width();
+            patRow = reinterpret_cast<const QRgb*>(pat->constScanLine((b.dy + y) % pat->height()));
+            patWidth = pat->width();
         }
         for (int x = 0; x < b.w; ++x) {
             QRgb s = 0, p = 0;

@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWindow>
+#include <QtGui/qpa/qplatformwindow.h>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 
 #include <cctype>
 #include <memory>
@@ -51,6 +54,23 @@ BOOL PostSimulatedMouse(HWND hwnd, UINT message, int x, int y, WPARAM keys) {
     QMouseEvent* event = MakeMouseEvent(client, message, x, y, keys);
     if (!event) return FALSE;
     QCoreApplication::postEvent(client, event); // Qt owns it now
+    return TRUE;
+}
+
+BOOL SimulateDeviceMouse(HWND hwnd, UINT message, int x, int y, WPARAM keys) {
+    QWidget* client = ClientWidgetOf(hwnd);
+    QWindow* window = client ? client->window()->windowHandle() : nullptr;
+    if (!window) return FALSE;
+    std::unique_ptr<QMouseEvent> event(MakeMouseEvent(client, message, 0, 0, keys));
+    if (!event) return FALSE;
+    // The client's place in the native window, in device pixels.
+    const qreal ratio = window->devicePixelRatio();
+    const QPointF origin = QPointF(client->mapTo(client->window(), QPoint(0, 0))) * ratio;
+    const QPointF local = origin + QPointF(x, y);
+    const QPointF global = QPointF(window->handle()->geometry().topLeft()) + local;
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, local, global, event->buttons(), event->button(), event->type(),
+        event->modifiers());
     return TRUE;
 }
 

@@ -16,6 +16,11 @@ BOOL SimulateMouse(HWND hwnd, UINT message, int x, int y, WPARAM keys = 0);
 // until something lets Qt run (the program's loop, a dialog's, the search's poll).
 BOOL PostSimulatedMouse(HWND hwnd, UINT message, int x, int y, WPARAM keys = 0);
 
+// The event the window system reports for a pointer at device pixel (x, y) of the
+// client area (the screen's pixels, before any scaling): Qt's own mapping to our logical
+// points, as for real input. Delivered at once. FALSE for a window that is not shown.
+BOOL SimulateDeviceMouse(HWND hwnd, UINT message, int x, int y, WPARAM keys = 0);
+
 // A key press and release of virtual key `vk` with KEY_SHIFT_DOWN / KEY_CONTROL_DOWN /
 // KEY_ALT_DOWN held, sent to the window's client area.
 BOOL SimulateKey(HWND hwnd, WORD vk, LPARAM modifiers = 0);

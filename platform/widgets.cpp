@@ -30,6 +30,8 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QRect area = event->rect();
     int s = surface->scale;
+    // A surface finer than the screen (2x on a 1.5x screen) is scaled down smoothly.
+    if (s != devicePixelRatioF()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(area), surface->image,
                       QRectF(area.x() * s, area.y() * s, area.width() * s, area.height() * s));
     if (FlushInProgress && CurrentFlushHook)
@@ -50,7 +52,9 @@ static WPARAM ButtonState(const QMouseEvent* event) {
 
 void ClientWidget::queueMouse(UINT message, QMouseEvent* event) {
     if (!IsWindow(owner)) return;
-    QPoint global = event->globalPosition().toPoint();
+    // The screen point from the point in this widget: at a fractional scale the window's
+    // own position is fractional, and Qt's global point may round the other way.
+    QPoint global = mapToGlobal(event->position().toPoint());
     POINT screen{global.x(), global.y()};
     // With the mouse captured, every mouse message goes to the capturing window.
     HWND target = GetCapture() ? GetCapture() : owner;

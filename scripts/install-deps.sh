@@ -5,7 +5,8 @@ set -eu
 
 PACKAGES="
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev qt6-tools-dev qt6-l10n-tools python3
+  qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev libfontconfig-dev
+  qt6-tools-dev qt6-l10n-tools python3
   libgtest-dev libgmock-dev
   clang-format
   clang-14 libclang-rt-14-dev

@@ -6,6 +6,7 @@
 #include "game/cycle.h"
 #include "game/entry.h"
 #include "game/talk.h"
+#include "platform/application.h"
 #include "platform/menu.h"
 #include "shell/about.h"
 #include "shell/colors.h"
@@ -67,6 +68,23 @@ void TQdlWindow::IDMLastMove(MSG&) {
     ShowLastMove = !ShowLastMove;
     CheckItem(hMenu, IDM_LASTMOVE, ShowLastMove);
     UpdateBoard();
+}
+
+void TQdlWindow::IDMBoardSize(MSG& msg) {
+    unsigned id = unsigned(msg.wParam);
+    ApplyBoardScale(id == IDM_SIZE200 ? 200 : id == IDM_SIZE150 ? 150 : 100);
+}
+
+// The whole program at once; the artwork is loaded again for the new device scale.
+void TQdlWindow::ApplyBoardScale(int percent) {
+    BoardScale = int16_t(percent);
+    CheckItem(hMenu, IDM_SIZE100, percent == 100);
+    CheckItem(hMenu, IDM_SIZE150, percent == 150);
+    CheckItem(hMenu, IDM_SIZE200, percent == 200);
+    if (percent == ProgramScale()) return;
+    SetProgramScale(percent);
+    FreePieceBitmaps();
+    LoadPieceBitmaps();
 }
 
 // The user takes the side not to move; the computer moves for the side he had.

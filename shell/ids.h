@@ -41,6 +41,9 @@ inline constexpr unsigned IDM_REVERSEBOARD = 24360; // "&Reverse board"
 inline constexpr unsigned IDM_BESTLINE = 24376;     // "&Show BestLine"
 inline constexpr unsigned IDM_LASTMOVE = 24381;     // "Show &Last Move"
 inline constexpr unsigned IDM_MOVELIST = 24396;     // "&Move List"
+inline constexpr unsigned IDM_SIZE100 = 24397;      // "Board Si&ze", "&100%"
+inline constexpr unsigned IDM_SIZE150 = 24398;      // "1&50%"
+inline constexpr unsigned IDM_SIZE200 = 24399;      // "&200%"
 
 // Items of the bar itself.
 inline constexpr unsigned IDM_PASS = 24366; // "&Pass"

@@ -48,12 +48,20 @@ static const MenuItem OptionItems[] = {
     {TR_NOOP("&Sound"), IDM_SOUND, MF_CHECKED},
 };
 
+// One of the three is checked (SetupWindow, by the settings).
+static const MenuItem SizeItems[] = {
+    {TR_NOOP("&100%"), IDM_SIZE100},
+    {TR_NOOP("1&50%"), IDM_SIZE150},
+    {TR_NOOP("&200%"), IDM_SIZE200},
+};
+
 static const MenuItem DisplayItems[] = {
     {TR_NOOP("&Colours..."), IDM_COLORS},
     {TR_NOOP("&Reverse board"), IDM_REVERSEBOARD},
     {TR_NOOP("&Show BestLine"), IDM_BESTLINE, MF_CHECKED},
     {TR_NOOP("Show &Last Move"), IDM_LASTMOVE},
     {nullptr, 0, MF_SEPARATOR},
+    {TR_NOOP("Board Si&ze"), 0, MF_POPUP, SizeItems},
     {TR_NOOP("&Move List"), IDM_MOVELIST},
 };
 

@@ -103,6 +103,9 @@ void TQdlWindow::BindResponses() {
     OnCommand(IDM_BESTLINE, &TQdlWindow::IDMBestLine);
     OnCommand(IDM_LASTMOVE, &TQdlWindow::IDMLastMove);
     OnCommand(IDM_MOVELIST, &TQdlWindow::IDMMoveList);
+    OnCommand(IDM_SIZE100, &TQdlWindow::IDMBoardSize);
+    OnCommand(IDM_SIZE150, &TQdlWindow::IDMBoardSize);
+    OnCommand(IDM_SIZE200, &TQdlWindow::IDMBoardSize);
     OnCommand(IDM_PASS, &TQdlWindow::IDMPass);
     OnCommand(IDM_HINT, &TQdlWindow::IDMHint);
     OnCommand(CM_HELP, &TQdlWindow::Help);
@@ -132,6 +135,7 @@ void TQdlWindow::SetupWindow() {
     Talk();
     CheckLevelMenu(Level);
     CheckMenuItem(hMenu, IDM_LASTMOVE, MF_BYCOMMAND | (ShowLastMove ? MF_CHECKED : MF_UNCHECKED));
+    ApplyBoardScale(BoardScale);
     // The settings file may have changed the square colours.
     MakeSquareBrushes();
     Input.Dragging = 1;

@@ -104,6 +104,8 @@ public:
     void IDMReverseBoard(MSG& msg);
     void IDMBestLine(MSG& msg);
     void IDMLastMove(MSG& msg);
+    void IDMBoardSize(MSG& msg);
+    void ApplyBoardScale(int percent);
     void IDMMoveList(MSG& msg);
     // Items of the bar.
     void IDMPass(MSG& msg);

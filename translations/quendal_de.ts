@@ -544,6 +544,18 @@ Wollen Sie die Datei ersetzen?</translation>
         <translation>&amp;Ton</translation>
     </message>
     <message>
+        <source>&amp;100%</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>1&amp;50%</source>
+        <translation>1&amp;50 %</translation>
+    </message>
+    <message>
+        <source>&amp;200%</source>
+        <translation>&amp;200 %</translation>
+    </message>
+    <message>
         <source>&amp;Colours...</source>
         <translation>&amp;Farben...</translation>
     </message>
@@ -558,6 +570,10 @@ Wollen Sie die Datei ersetzen?</translation>
     <message>
         <source>Show &amp;Last Move</source>
         <translation>&amp;Letzten Zug zeigen</translation>
+    </message>
+    <message>
+        <source>Board Si&amp;ze</source>
+        <translation>Brett&amp;größe</translation>
     </message>
     <message>
         <source>&amp;Move List</source>

@@ -544,6 +544,18 @@ Voulez-vous le remplacer ?</translation>
         <translation>&amp;Son</translation>
     </message>
     <message>
+        <source>&amp;100%</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>1&amp;50%</source>
+        <translation>1&amp;50 %</translation>
+    </message>
+    <message>
+        <source>&amp;200%</source>
+        <translation>&amp;200 %</translation>
+    </message>
+    <message>
         <source>&amp;Colours...</source>
         <translation>&amp;Couleurs...</translation>
     </message>
@@ -558,6 +570,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Show &amp;Last Move</source>
         <translation>&amp;Dernier coup</translation>
+    </message>
+    <message>
+        <source>Board Si&amp;ze</source>
+        <translation>&amp;Taille de l'échiquier</translation>
     </message>
     <message>
         <source>&amp;Move List</source>

@@ -139,6 +139,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
+// Remakes every window's surface at the screen's scale and repaints it (window.cpp).
+void RescaleWindowSurfaces();
+
 // Queue entry points for the Qt side (queue.cpp).
 void QueueInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT screenPt);
 void RemoveQueuedMessages(HWND hwnd); // a window being destroyed

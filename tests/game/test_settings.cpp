@@ -39,6 +39,7 @@ protected:
         SoundOn = 1;
         ShowLastMove = 0;
         DragAndRelease = 1;
+        BoardScale = 0; // none of the three: reading must set it
         const BYTE light[3] = {255, 255, 255}, dark[3] = {192, 0, 0};
         std::copy(light, light + 3, WhiteSquareColors);
         std::copy(dark, dark + 3, BlackSquareColors);
@@ -67,9 +68,10 @@ TEST_F(Settings, AFirstRunPlaysTheDefaultsAndWritesEveryKey) {
     for (std::string line; std::getline(file, line);)
         if (!line.empty()) lines.push_back(line);
     const std::vector<std::string> expected = {
-        "[QUENDAL]", "WhiteSquare=16777215", "BlackSquare=192",
-        "Level=2",   "AverageTime=5.000000", "MaxLevel=23",
-        "SoundOn=1", "ShowLastMove=0",       "DragRelease=1"};
+        "[QUENDAL]",     "WhiteSquare=16777215", "BlackSquare=192",
+        "Level=2",       "AverageTime=5.000000", "MaxLevel=23",
+        "SoundOn=1",     "ShowLastMove=0",       "DragRelease=1",
+        "BoardScale=100"};
     EXPECT_EQ(lines, expected);
 }
 
@@ -117,6 +119,11 @@ TEST_F(Settings, ValuesAreReadWithTheirRules) {
         {"SoundOn=1\n", [] { return ShowLastMove == 0 && DragAndRelease == 1; },
          "a file without the later switches: no frames, drag and release"},
         {"DragRelease=0\n", [] { return DragAndRelease == 0; }, "two presses only"},
+        {"BoardScale=150\n", [] { return BoardScale == 150; }, "one and a half times"},
+        {"BoardScale=200\n", [] { return BoardScale == 200; }, "twice the size"},
+        {"BoardScale=175\n", [] { return BoardScale == 100; }, "only the menu's sizes"},
+        {"BoardScale=1500\n", [] { return BoardScale == 100; }, "only the menu's sizes"},
+        {"SoundOn=1\n", [] { return BoardScale == 100; }, "a file without the size: 100 %"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
