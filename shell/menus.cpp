@@ -60,8 +60,8 @@ static const MenuItem DisplayItems[] = {
     {TR_NOOP("&Reverse board"), IDM_REVERSEBOARD},
     {TR_NOOP("&Show BestLine"), IDM_BESTLINE, MF_CHECKED},
     {TR_NOOP("Show &Last Move"), IDM_LASTMOVE},
-    {nullptr, 0, MF_SEPARATOR},
     {TR_NOOP("Board Si&ze"), 0, MF_POPUP, SizeItems},
+    {nullptr, 0, MF_SEPARATOR},
     {TR_NOOP("&Move List"), IDM_MOVELIST},
 };
 
