@@ -3,6 +3,7 @@
 #include "platform/private/native.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -134,6 +135,17 @@ static qreal OwnScreenFactor(QScreen* screen) {
     return own[screen] = platformRatio > 0 ? ratio / platformRatio : 1.0;
 }
 
+// The window manager's size limits are in device pixels: they are set again (a fixed
+// size window could not grow otherwise), then the size.
+static void ResizeNative(QWindow* window, QSize size) {
+    const QSize least = window->minimumSize(), most = window->maximumSize();
+    window->setMinimumSize(QSize(0, 0));
+    window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    window->resize(size);
+    window->setMinimumSize(least);
+    window->setMaximumSize(most);
+}
+
 int ProgramScale() {
     return programScale;
 }
@@ -148,9 +160,15 @@ void SetProgramScale(int percent) {
         QHighDpiScaling::setScreenFactor(screen, OwnScreenFactor(screen) * percent / 100.0);
         ratio = std::max(ratio, screen->devicePixelRatio());
     }
-    // Qt keeps each native window's device size: give it its logical size again.
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (QWindow* window = top->windowHandle()) window->resize(top->size());
+    // Qt keeps each native window's device size: give it its logical size again, and
+    // have all of it painted anew (no widget hears of the new ratio otherwise).
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (QWindow* window = top->windowHandle()) ResizeNative(window, top->size());
+        // Qt remakes a window's buffer only when its logical size changes: here, by hand.
+        if (QBackingStore* store = top->backingStore()) store->resize(top->size());
+        top->update();
+        for (QWidget* child : top->findChildren<QWidget*>()) child->update();
+    }
     screenScale = int(std::lround(ratio));
     RescaleWindowSurfaces();
 }

@@ -28,12 +28,14 @@ void RescaleWindowSurfaces() {
     const int s = ScreenScale();
     for (Window* w : liveWindows) {
         Window::Native* n = w->NativeSide();
-        if (!n || !n->surface || n->surface->scale == s) continue;
+        if (!n || !n->surface) continue;
         Bitmap* surface = n->surface;
-        surface->image = surface->image.scaled(surface->width * s, surface->height * s);
-        surface->image.setDevicePixelRatio(s);
-        surface->scale = s;
-        n->overlayImage = QImage(); // made again at the new size when next needed
+        if (surface->scale != s) {
+            surface->image = surface->image.scaled(surface->width * s, surface->height * s);
+            surface->image.setDevicePixelRatio(s);
+            surface->scale = s;
+            n->overlayImage = QImage(); // made again at the new size when next needed
+        }
         InvalidateRect(w, nullptr, TRUE);
     }
 }
