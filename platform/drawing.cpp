@@ -236,11 +236,12 @@ static void SetDefaults(HDC dc) {
 }
 
 // Drawing over the children. A window without WS_CLIPCHILDREN draws over its child
-// windows, as the old window system let it: before it draws, its surface takes its
-// children's pixels where they lie (so what it reads there is what the screen shows), and
-// what it then draws there differently shows above them in an overlay. A child's own
-// drawing covers that again, and a window's painting (BeginPaint) does not show over its
-// children, who paint after it.
+// windows, so that a piece dragged across the panel stays in view and the drag can put
+// back what it covered: before it draws, its surface takes its children's pixels where
+// they lie (so what it reads there is what the screen shows), and what it then draws
+// there differently shows above them in an overlay. A child's own drawing covers that
+// again, and a window's painting (BeginPaint) does not show over its children, who
+// paint after it.
 
 unsigned ChildDrawings = 1;
 
