@@ -7,32 +7,34 @@
 #include "engine/fen.h"
 #include "engine/movgen.h"
 
+// Hands every part of the state with its global to `copy(kept, global)`, so that Save and
+// Restore walk the one list.
+template <typename STATE, typename COPY> static void EachPart(STATE& state, COPY copy) {
+    copy(state.board, Board);
+    copy(state.pieces, PieceTab);
+    copy(state.officers, OfficerNo);
+    copy(state.pawns, PawnNo);
+    copy(state.history, movetemp);
+    copy(state.lostcastling, LostCastling);
+    copy(state.depth, Depth);
+    copy(state.player, Player);
+    copy(state.opponent, Opponent);
+    copy(state.programcolor, ProgramColor);
+    copy(state.moveno, MoveNo);
+}
+
 void GAMESTATE::Save() {
-    std::memcpy(board, Board, sizeof board);
-    std::memcpy(pieces, PieceTab, sizeof pieces);
-    std::memcpy(officers, OfficerNo, sizeof officers);
-    std::memcpy(pawns, PawnNo, sizeof pawns);
-    std::memcpy(history, movetemp, sizeof history);
-    std::memcpy(lostcastling, LostCastling, sizeof lostcastling);
-    depth = Depth;
-    player = Player;
-    opponent = Opponent;
-    programcolor = ProgramColor;
-    moveno = MoveNo;
+    EachPart(*this, [](auto& kept, const auto& global) {
+        static_assert(sizeof kept == sizeof global);
+        std::memcpy(&kept, &global, sizeof kept);
+    });
 }
 
 void GAMESTATE::Restore() const {
-    std::memcpy(Board, board, sizeof board);
-    std::memcpy(PieceTab, pieces, sizeof pieces);
-    std::memcpy(OfficerNo, officers, sizeof officers);
-    std::memcpy(PawnNo, pawns, sizeof pawns);
-    std::memcpy(movetemp, history, sizeof history);
-    std::memcpy(LostCastling, lostcastling, sizeof lostcastling);
-    Depth = depth;
-    Player = player;
-    Opponent = opponent;
-    ProgramColor = programcolor;
-    MoveNo = moveno;
+    EachPart(*this, [](const auto& kept, auto& global) {
+        static_assert(sizeof kept == sizeof global);
+        std::memcpy(&global, &kept, sizeof kept);
+    });
 }
 
 static bool Fail(std::string* error, const char* text) {
