@@ -118,13 +118,15 @@ static void WriteSetting(const char* key, const char* value) {
     WritePrivateProfileString(INISECTION, key, value, INIFILENAME);
 }
 
+static void WriteNumber(const char* key, long value) {
+    std::snprintf(buf, BUFSIZE, "%ld", value);
+    WriteSetting(key, buf);
+}
+
 void WriteSettings() {
-    std::snprintf(buf, BUFSIZE, "%ld", ColorValue(WhiteSquareColors));
-    WriteSetting("WhiteSquare", buf);
-    std::snprintf(buf, BUFSIZE, "%ld", ColorValue(BlackSquareColors));
-    WriteSetting("BlackSquare", buf);
-    std::snprintf(buf, BUFSIZE, "%d", int(Level));
-    WriteSetting("Level", buf);
+    WriteNumber("WhiteSquare", ColorValue(WhiteSquareColors));
+    WriteNumber("BlackSquare", ColorValue(BlackSquareColors));
+    WriteNumber("Level", Level);
     // Six decimals with a point whatever the locale, as "%lf" in the C locale: 5.000000.
     // (A time too long for the buffer cannot be meant; the default goes in instead.)
     auto [end, error] =
@@ -134,16 +136,11 @@ void WriteSettings() {
     else
         std::snprintf(buf, BUFSIZE, "5.000000");
     WriteSetting("AverageTime", buf);
-    std::snprintf(buf, BUFSIZE, "%d", int(MaxLevel));
-    WriteSetting("MaxLevel", buf);
-    std::snprintf(buf, BUFSIZE, "%d", int(SoundOn));
-    WriteSetting("SoundOn", buf);
-    std::snprintf(buf, BUFSIZE, "%d", int(ShowLastMove));
-    WriteSetting("ShowLastMove", buf);
-    std::snprintf(buf, BUFSIZE, "%d", int(DragAndRelease));
-    WriteSetting("DragRelease", buf);
-    std::snprintf(buf, BUFSIZE, "%d", int(BoardScale));
-    WriteSetting("BoardScale", buf);
+    WriteNumber("MaxLevel", MaxLevel);
+    WriteNumber("SoundOn", SoundOn);
+    WriteNumber("ShowLastMove", ShowLastMove);
+    WriteNumber("DragRelease", DragAndRelease);
+    WriteNumber("BoardScale", BoardScale);
 }
 
 // ---------------------------------------------------------------------------------------
