@@ -6,6 +6,7 @@
 #include "engine/movgen.h"
 #include "engine/nodes.h"
 #include "engine/random.h"
+#include "game/san.h"
 #include "game/small.h"
 #include "tests/engine/helpers.h"
 #include "tools/mkbook/bookgame.h"
@@ -14,17 +15,6 @@ namespace {
 
 bool Same(const MOVETYPE& a, const MOVETYPE& b) {
     return EqMove(a, b);
-}
-
-// The legal moves of Player at the game level.
-std::vector<MOVETYPE> Legal() {
-    std::vector<MOVETYPE> moves;
-    Depth++;
-    InitMovGen();
-    for (MovGen(); Next.movpiece != empty; MovGen())
-        if (!IllegalMove(Next)) moves.push_back(Next);
-    Depth--;
-    return moves;
 }
 
 const MOVETYPE e2e4 = Move("e2", "e4", pawn), e7e5 = Move("e7", "e5", pawn),
@@ -111,7 +101,8 @@ TEST(GameRecord, ALongGameKeepsTheLast103Plies) {
     SRand15(7);
     std::vector<MOVETYPE> played;
     while (played.size() < 130) {
-        std::vector<MOVETYPE> moves = Legal();
+        MOVETYPE list[MAXMOVES + 1];
+        std::vector<MOVETYPE> moves(list + 1, list + 1 + LegalMoveList(list));
         ASSERT_FALSE(moves.empty()) << "the game ended early; choose another seed";
         MOVETYPE m = moves[Rand15() % moves.size()];
         BookGamePlay(m);

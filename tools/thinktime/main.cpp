@@ -25,6 +25,7 @@
 #include "engine/random.h"
 #include "engine/hooks.h"
 #include "engine/search.h"
+#include "game/san.h"
 #include "game/scan.h"
 #include "game/small.h"
 #include "platform/application.h"
@@ -98,19 +99,9 @@ void Click(int square) {
     Pump();
 }
 
-// The legal moves of the side to move.
-std::vector<MOVETYPE> LegalMoves() {
-    std::vector<MOVETYPE> moves;
-    Depth++;
-    InitMovGen();
-    for (MovGen(); Next.movpiece != empty; MovGen())
-        if (!IllegalMove(Next)) moves.push_back(Next);
-    Depth--;
-    return moves;
-}
-
 MOVETYPE UserMove() {
-    std::vector<MOVETYPE> moves = LegalMoves();
+    MOVETYPE list[MAXMOVES + 1];
+    std::vector<MOVETYPE> moves(list + 1, list + 1 + LegalMoveList(list));
     for (const MOVETYPE& m : moves)
         if (HintLine[0].movpiece != empty && EqMove(m, HintLine[0])) return m;
     return moves[Rand15() % moves.size()];
