@@ -16,10 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(libraryfile.c_str(), "wb");
-    if (!file) return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    if (!WriteInputFile(libraryfile, data, size)) return 0;
     ResetOpening(libraryfile);
     std::remove(libraryfile.c_str());
     SetStartPosition();

@@ -2,9 +2,11 @@
 // consistent board on which a short search finds a legal move.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/board.h"
 #include "engine/consistency.h"
@@ -22,6 +24,15 @@
             std::abort();                                                                          \
         }                                                                                          \
     } while (0)
+
+// Puts the input into the file that the reader under test opens; false when it cannot.
+inline bool WriteInputFile(const std::string& path, const uint8_t* data, size_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+    return true;
+}
 
 // The position and the game's history (MovTab below 0; the search uses the rest), byte
 // for byte.

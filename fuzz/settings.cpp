@@ -24,10 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(inifile.c_str(), "wb");
-    if (!file) return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    if (!WriteInputFile(inifile, data, size)) return 0;
     Level = LEVELTYPE(-1);
     AverageTime = std::nan("");
     MaxLevel = 0;
