@@ -15,6 +15,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <locale.h>
 
 int16_t LINESIZE = 16;
@@ -310,7 +311,9 @@ static bool Shows(COLORREF colour, COLORREF background) {
     return std::max({dr, dg, db}) >= SHOWINGDIFFERENCE;
 }
 
-COLORREF FrameColour(std::initializer_list<COLORREF> candidates, COLORREF background) {
+// The first of `candidates` that shows on `background`: one of its channels differs by
+// at least a third of the range. Black or white, whichever shows, when none does.
+static COLORREF FrameColour(std::initializer_list<COLORREF> candidates, COLORREF background) {
     for (COLORREF colour : candidates)
         if (Shows(colour, background)) return colour;
     // Every channel is at least half the range from 0 or from 255.

@@ -16,8 +16,6 @@
 #include "platform/drawing.h"
 #include "platform/types.h"
 
-#include <initializer_list>
-
 class TInfoWindow;
 
 // ---------------------------------------------------------------------------------------
@@ -123,7 +121,7 @@ void InitDisplay();
 // Resets the information panel, then empties Display.
 void ClearDisplay();
 // The attack frame on the square: black when Defended, red when not; where that colour
-// would not show on the square's colour, the frame takes one that does (FrameColour).
+// would not show on the square's colour, the frame takes one that does.
 void FrameSquare(int square, BOOL Defended);
 // Frames every user's piece that the computer attacks; removes frames no longer due.
 void ShowAttacks();
@@ -144,9 +142,6 @@ extern int16_t BoardScale;
 // UpdateBoard or PrintBoard shows it. Called by move entry and take-back after each
 // change of the game, and (with ZeroMove) for a new game or position.
 void SetLastMove(const MOVETYPE& move);
-// The first of `candidates` that shows on `background`: one of its channels differs by
-// at least a third of the range. Black or white, whichever shows, when none does.
-COLORREF FrameColour(std::initializer_list<COLORREF> candidates, COLORREF background);
 // The colour of the bare square.
 COLORREF SquareColour(int square);
 
