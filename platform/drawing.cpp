@@ -243,7 +243,9 @@ static void SetDefaults(HDC dc) {
 // again, and a window's painting (BeginPaint) does not show over its children, who
 // paint after it.
 
-unsigned ChildDrawings = 1;
+// Counts the flushes of child windows: a parent copies its children's pixels into its own
+// surface again, before it draws, only when this has moved.
+static unsigned ChildDrawings = 1;
 
 namespace {
 

@@ -100,12 +100,8 @@ struct Window::Native {
     // widget above the children that is transparent elsewhere (drawing.cpp).
     QWidget* overlay = nullptr;
     QImage overlayImage;         // ARGB32 at the surface's size; opaque: drawn over a child
-    unsigned childrenCopied = 0; // ChildDrawings when the children were last copied in
+    unsigned childrenCopied = 0; // drawing.cpp's ChildDrawings when the children were copied in
 };
-
-// Counts the flushes of child windows: a parent copies its children's pixels into its own
-// surface again, before it draws, only when this has moved (drawing.cpp).
-extern unsigned ChildDrawings;
 
 // The client widget: copies the surface to the screen and turns input into messages.
 class ClientWidget : public QWidget {
