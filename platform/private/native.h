@@ -95,9 +95,9 @@ struct Window::Native {
     bool paintQueued = false;
     bool erasePending = false;
     RECT paintArea{0, 0, 0, 0};
-    // Drawing over the child windows, as the old windows drew unless they had
-    // WS_CLIPCHILDREN: what the window draws where a child lies shows in `overlay`, a
-    // widget above the children that is transparent elsewhere (drawing.cpp).
+    // Drawing over the child windows, as a window without WS_CLIPCHILDREN may: what the window
+    // draws where a child lies shows in `overlay`, a widget above the children that is transparent
+    // elsewhere (drawing.cpp).
     QWidget* overlay = nullptr;
     QImage overlayImage;         // ARGB32 at the surface's size; opaque: drawn over a child
     unsigned childrenCopied = 0; // drawing.cpp's ChildDrawings when the children were copied in
