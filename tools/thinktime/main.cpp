@@ -114,16 +114,8 @@ struct RECORD {
     int depth;
 };
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const int games = argc > 1 ? std::atoi(argv[1]) : 3;
-    const int moves = argc > 2 ? std::atoi(argv[2]) : 30;
-    const auto home =
-        std::filesystem::temp_directory_path() / ("quendal-thinktime-" + std::to_string(getpid()));
-    std::filesystem::create_directories(home);
-    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-    InitPlatform(argc, argv);
+// The main window, shown, with the search's poll watched; false when it cannot be made.
+bool OpenWindow() {
     SetBeepHook([](unsigned) {});
     SetMessageBoxHook([](HWND, const char*, const char*, UINT) { return 1; });
     SetDialogHook([](HWND dialog) {
@@ -132,49 +124,57 @@ int main(int argc, char** argv) {
     });
     window = new TQdlWindow(nullptr, MAINTITLE);
     window->QuitOnDestroy = FALSE;
-    if (!window->Create()) return 2;
+    if (!window->Create()) return false;
     ShowWindow(window->HWindow(), SW_SHOW);
     Pump();
     programHooks = SearchHooks;
     SearchHooks.poll = WatchingPoll;
-    std::printf("level %d, AverageTime %.1f\n", int(Level), AverageTime);
-    std::vector<RECORD> records;
-    for (int g = 1; g <= games; g++) {
-        PostMessage(window->HWindow(), WM_COMMAND, CM_NEWGAME, 0);
-        Pump();
-        SRand15(uint32_t(g));
-        gameEnded = false;
-        for (int n = 1; n <= moves && !gameEnded; n++) {
-            const COLORTYPE computer = Opponent;
-            const double clockBefore = ChessTime[computer].totaltime;
-            ChessClock.totaltime = -1;
-            MOVETYPE m = UserMove();
-            Click(m.old);
-            watch = WATCH{Clock::now(), Clock::now()};
-            Click(m.new1);
-            if (MoveNo % 2 != 0 && !gameEnded) break; // the computer did not answer
-            RECORD r{g,
-                     n,
-                     ChessClock.totaltime < 0,
-                     WantedTime,
-                     ChessClock.totaltime,
-                     ChessTime[computer].totaltime - clockBefore,
-                     MaxDepth};
-            records.push_back(r);
-            std::printf("game %d move %2d  %s wanted %5.2f s  search %5.2f s  clock %5.2f s  "
-                        "depth %2d  longest root move %5.2f s%s\n",
-                        g, n, r.book ? "book" : "    ", r.wanted, r.book ? 0.0 : r.search, r.clock,
-                        r.book ? 0 : r.depth, watch.longestRootMove,
-                        !r.book && r.search > 1.5 * r.wanted ? "  PAST 1.5 x WANTED" : "");
-            if (watch.past)
-                std::printf("    first root move past 1.5 x wanted at %.2f s, iteration %d, "
-                            "MainEvalu %d, alphawindow %d; search went on %.2f s%s\n",
-                            watch.pastAt, watch.pastDepth, watch.pastEvalu, watch.pastWindow,
-                            watch.end - watch.pastAt,
-                            watch.pastEvalu <= watch.pastWindow ? " (failing low)" : "");
-            std::fflush(stdout);
-        }
+    return true;
+}
+
+void PrintRecord(const RECORD& r) {
+    std::printf("game %d move %2d  %s wanted %5.2f s  search %5.2f s  clock %5.2f s  "
+                "depth %2d  longest root move %5.2f s%s\n",
+                r.game, r.move, r.book ? "book" : "    ", r.wanted, r.book ? 0.0 : r.search,
+                r.clock, r.book ? 0 : r.depth, watch.longestRootMove,
+                !r.book && r.search > 1.5 * r.wanted ? "  PAST 1.5 x WANTED" : "");
+    if (watch.past)
+        std::printf("    first root move past 1.5 x wanted at %.2f s, iteration %d, "
+                    "MainEvalu %d, alphawindow %d; search went on %.2f s%s\n",
+                    watch.pastAt, watch.pastDepth, watch.pastEvalu, watch.pastWindow,
+                    watch.end - watch.pastAt,
+                    watch.pastEvalu <= watch.pastWindow ? " (failing low)" : "");
+    std::fflush(stdout);
+}
+
+// Game g from a new game, up to `moves` of the computer's moves, each recorded and printed.
+void PlayGame(int g, int moves, std::vector<RECORD>& records) {
+    PostMessage(window->HWindow(), WM_COMMAND, CM_NEWGAME, 0);
+    Pump();
+    SRand15(uint32_t(g));
+    gameEnded = false;
+    for (int n = 1; n <= moves && !gameEnded; n++) {
+        const COLORTYPE computer = Opponent;
+        const double clockBefore = ChessTime[computer].totaltime;
+        ChessClock.totaltime = -1;
+        MOVETYPE m = UserMove();
+        Click(m.old);
+        watch = WATCH{Clock::now(), Clock::now()};
+        Click(m.new1);
+        if (MoveNo % 2 != 0 && !gameEnded) break; // the computer did not answer
+        RECORD r{g,
+                 n,
+                 ChessClock.totaltime < 0,
+                 WantedTime,
+                 ChessClock.totaltime,
+                 ChessTime[computer].totaltime - clockBefore,
+                 MaxDepth};
+        records.push_back(r);
+        PrintRecord(r);
     }
+}
+
+void PrintSummary(const std::vector<RECORD>& records) {
     double worst = 0, sum = 0;
     int searched = 0, past = 0;
     for (const RECORD& r : records) {
@@ -187,6 +187,23 @@ int main(int argc, char** argv) {
     std::printf("moves: %zu  searched: %d  mean-clock: %.2f s  worst-clock: %.2f s  "
                 "past-1.5x: %d\n",
                 records.size(), searched, searched ? sum / searched : 0.0, worst, past);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int games = argc > 1 ? std::atoi(argv[1]) : 3;
+    const int moves = argc > 2 ? std::atoi(argv[2]) : 30;
+    const auto home =
+        std::filesystem::temp_directory_path() / ("quendal-thinktime-" + std::to_string(getpid()));
+    std::filesystem::create_directories(home);
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    InitPlatform(argc, argv);
+    if (!OpenWindow()) return 2;
+    std::printf("level %d, AverageTime %.1f\n", int(Level), AverageTime);
+    std::vector<RECORD> records;
+    for (int g = 1; g <= games; g++) PlayGame(g, moves, records);
+    PrintSummary(records);
     window->Destroy();
     delete window;
     std::filesystem::remove_all(home);
