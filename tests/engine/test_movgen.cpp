@@ -1,6 +1,4 @@
 // Attacks, the history rules and the game-level generator, and perft through them.
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "helpers.h"
