@@ -1,5 +1,6 @@
 #include "engine/board.h"
 
+#include <cstring>
 #include <utility>
 
 #include "engine/consistency.h"
@@ -201,4 +202,33 @@ int LegalCount(const MOVETYPE* list, int n, const LEGALITYTYPE& legal) {
         count += !(test && IllegalIn(legal, m));
     }
     return count;
+}
+
+// Hands every part of the saved position with its global to `copy(kept, global)`, so that
+// Save and Restore walk the one list.
+template <typename STATE, typename COPY> static void EachPart(STATE& state, COPY copy) {
+    copy(state.board, Board);
+    copy(state.pieces, PieceTab);
+    copy(state.officers, OfficerNo);
+    copy(state.pawns, PawnNo);
+    copy(state.history, movetemp);
+    copy(state.lostcastling, LostCastling);
+    copy(state.depth, Depth);
+    copy(state.player, Player);
+    copy(state.opponent, Opponent);
+    copy(state.programcolor, ProgramColor);
+}
+
+void SAVEDPOSITION::Save() {
+    EachPart(*this, [](auto& kept, const auto& global) {
+        static_assert(sizeof kept == sizeof global);
+        std::memcpy(&kept, &global, sizeof kept);
+    });
+}
+
+void SAVEDPOSITION::Restore() const {
+    EachPart(*this, [](const auto& kept, auto& global) {
+        static_assert(sizeof kept == sizeof global);
+        std::memcpy(&global, &kept, sizeof kept);
+    });
 }

@@ -35,3 +35,18 @@ inline void InsertPiece(PIECETYPE p, COLORTYPE c, int sq) {
     Board[sq].piece = p;
     Board[sq].color = c;
 }
+
+// The position and its history as the globals hold them (Board, the piece lists, the whole
+// record, LostCastling, Depth and the sides), kept to put back after a trial or a replay.
+struct SAVEDPOSITION {
+    BOARDTYPE board[BOARDSIZE];
+    PIECETAB pieces[2][PIECETABSIZE];
+    int16_t officers[2], pawns[2];
+    MOVETYPE history[MOVTABLAST - MOVTABFIRST + 1];
+    int16_t lostcastling[2];
+    DEPTHTYPE depth;
+    COLORTYPE player, opponent, programcolor;
+
+    void Save();
+    void Restore() const;
+};

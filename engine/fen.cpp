@@ -1,44 +1,9 @@
 #include "engine/fen.h"
 
-#include <cstring>
-
 #include "engine/board.h"
 #include "engine/movgen.h"
 
 namespace {
-
-struct SavedPosition {
-    BOARDTYPE board[BOARDSIZE];
-    PIECETAB pieces[2][PIECETABSIZE];
-    int16_t officers[2], pawns[2];
-    MOVETYPE history[MOVTABLAST - MOVTABFIRST + 1];
-    DEPTHTYPE depth;
-    COLORTYPE player, opponent, programcolor;
-
-    void Save() {
-        Fields(*this, [](auto& mine, auto& live) { Copy(mine, live); });
-    }
-    void Restore() {
-        Fields(*this, [](auto& mine, auto& live) { Copy(live, mine); });
-    }
-
-private:
-    // Each field with the global it keeps: one list serves both directions.
-    template <class F> static void Fields(SavedPosition& s, F copy) {
-        copy(s.board, Board);
-        copy(s.pieces, PieceTab);
-        copy(s.officers, OfficerNo);
-        copy(s.pawns, PawnNo);
-        copy(s.history, movetemp);
-        copy(s.depth, Depth);
-        copy(s.player, Player);
-        copy(s.opponent, Opponent);
-        copy(s.programcolor, ProgramColor);
-    }
-    template <class T> static void Copy(T& to, const T& from) {
-        std::memcpy(&to, &from, sizeof to);
-    }
-};
 
 struct Placement {
     PIECETYPE piece[64] = {};
@@ -197,7 +162,7 @@ bool ReadFen(std::string_view fen, std::string* error) {
     MOVETYPE last;
     if (!ParsePassant(passant, pl, mover, last, error)) return false;
 
-    SavedPosition saved;
+    SAVEDPOSITION saved;
     saved.Save();
     ClearBoard();
     for (int i = 0; i < 64; i++)

@@ -7,34 +7,14 @@
 #include "engine/fen.h"
 #include "engine/movgen.h"
 
-// Hands every part of the state with its global to `copy(kept, global)`, so that Save and
-// Restore walk the one list.
-template <typename STATE, typename COPY> static void EachPart(STATE& state, COPY copy) {
-    copy(state.board, Board);
-    copy(state.pieces, PieceTab);
-    copy(state.officers, OfficerNo);
-    copy(state.pawns, PawnNo);
-    copy(state.history, movetemp);
-    copy(state.lostcastling, LostCastling);
-    copy(state.depth, Depth);
-    copy(state.player, Player);
-    copy(state.opponent, Opponent);
-    copy(state.programcolor, ProgramColor);
-    copy(state.moveno, MoveNo);
-}
-
 void GAMESTATE::Save() {
-    EachPart(*this, [](auto& kept, const auto& global) {
-        static_assert(sizeof kept == sizeof global);
-        std::memcpy(&kept, &global, sizeof kept);
-    });
+    position.Save();
+    moveno = MoveNo;
 }
 
 void GAMESTATE::Restore() const {
-    EachPart(*this, [](const auto& kept, auto& global) {
-        static_assert(sizeof kept == sizeof global);
-        std::memcpy(&global, &kept, sizeof kept);
-    });
+    position.Restore();
+    MoveNo = moveno;
 }
 
 static bool Fail(std::string* error, const char* text) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/board.h"
 #include "engine/qdldefs.h"
 
 // Marks a text that the window shows translated, where it is written (tools/texts finds
@@ -62,13 +63,7 @@ void PutPosition(const POSITION& position);
 
 // Everything a replay of moves on the board changes, kept to put back afterwards.
 struct GAMESTATE {
-    BOARDTYPE board[BOARDSIZE];
-    PIECETAB pieces[2][PIECETABSIZE];
-    int16_t officers[2], pawns[2];
-    MOVETYPE history[MOVTABLAST - MOVTABFIRST + 1];
-    int16_t lostcastling[2];
-    DEPTHTYPE depth;
-    COLORTYPE player, opponent, programcolor;
+    SAVEDPOSITION position;
     int16_t moveno;
 
     void Save();

@@ -550,8 +550,9 @@ TEST(PgnImport, RefusedGamesLeaveTheGameAsItWas) {
         EXPECT_EQ(Score.moves.size(), 2u) << shown << ": the redo tail is kept";
         EXPECT_EQ(Depth, -2) << shown;
         EXPECT_EQ(MoveNo, before.moveno) << shown;
-        EXPECT_EQ(std::memcmp(movetemp, before.history, sizeof before.history), 0) << shown;
-        EXPECT_EQ(LostCastling[white], before.lostcastling[white]) << shown;
+        EXPECT_EQ(std::memcmp(movetemp, before.position.history, sizeof before.position.history), 0)
+            << shown;
+        EXPECT_EQ(LostCastling[white], before.position.lostcastling[white]) << shown;
     }
 }
 
