@@ -1,6 +1,7 @@
-// Reading a position in Forsyth-Edwards notation, for tests and tools (the game itself
-// has no FEN). The en passant square is written into the history as the double step
-// that passed it, the castling rights not granted into LostCastling.
+// Reading a position in Forsyth-Edwards notation onto the globals: the UCI front end,
+// game/position (which checks the text first), tests and tools. The en passant square is written
+// into the history as the double step that passed it, the castling rights not granted into
+// LostCastling.
 #pragma once
 
 #include <string>
