@@ -260,7 +260,11 @@ TEST_F(GameTextTest, MoveListOfARealGame) {
     // The end is in view; the scroll bar brings the start back, and the next move the end.
     const int end = list->Top;
     EXPECT_GT(end, 0);
-    MSG scroll{list, WM_VSCROLL, SB_TOP, MAKELPARAM(0, ID_MOVESCROLL)};
+    MSG scroll;
+    scroll.hwnd = list;
+    scroll.message = WM_VSCROLL;
+    scroll.wParam = SB_TOP;
+    scroll.lParam = MAKELPARAM(0, ID_MOVESCROLL);
     list->WMVScroll(scroll);
     EXPECT_EQ(list->Top, 0);
     scroll.wParam = SB_LINEDOWN;

@@ -49,7 +49,9 @@ TEST_F(DragReleaseTest, ReleaseOnAnotherSquareActsAsTheSecondPress) {
         // Nothing stays picked up, and a refused piece is back on its square.
         EXPECT_FALSE(window->Input.GotStartSquare);
         EXPECT_FALSE(DragActive());
-        if (c.moves == 0) EXPECT_TRUE(ShowsPiece("e2"));
+        if (c.moves == 0) {
+            EXPECT_TRUE(ShowsPiece("e2"));
+        }
     }
     EXPECT_EQ(Coord(MovTab[-2]), "e2e4");
 }
