@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -13,9 +14,11 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QScreen>
+#include <QThreadPool>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
+#include <QtGui/private/qtgui-config_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +81,19 @@ public:
     }
 };
 
+// Qt's accessibility bridge connects to the session bus when the first widget is shown,
+// and the main window would wait for that (or, without a bus, for the attempt to start
+// one) before it is mapped. Connecting here, in the background while the window is
+// built, leaves the bridge a connection that is ready. Platforms without the bridge
+// never use the bus and are left alone.
+static void ConnectSessionBusEarly() {
+#if QT_CONFIG(accessibility_atspi_bridge)
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland"))) return;
+    QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
+#endif
+}
+
 // The compiled-in artwork lives in this static library; registering it here keeps the
 // linker from dropping it.
 static void RegisterArtwork() {
@@ -101,6 +117,7 @@ void InitPlatform(int argc, char** argv) {
     // is read while the application connects to the display; Qt then finds it loaded.
     std::thread fontConfiguration([] { FcInit(); });
     qtApp = new QApplication(savedArgc, argv);
+    ConnectSessionBusEarly();
     fontConfiguration.join();
     QApplication::setStyle(new PlatformStyle);
     QGuiApplication::setQuitOnLastWindowClosed(false);
