@@ -23,9 +23,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <thread>
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
 
 static QApplication* qtApp = nullptr;
 static int savedArgc = 1;
@@ -81,6 +82,32 @@ public:
     }
 };
 
+static void* ReadFontConfiguration(void*) {
+    FcInit();
+    return nullptr;
+}
+
+// The screen font needs the machine's font configuration, dozens of small files that take
+// milliseconds to parse. Nothing of the window system is needed for that, so it is read on
+// a thread of its own while the application connects to the display; Qt then finds it
+// loaded. A new thread tends to start on its creator's processor and to hold it until the
+// scheduler moves one of them, so it asks for any other processor the program may use.
+// Returns false if no thread was started.
+static bool StartFontConfiguration(pthread_t* thread) {
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return false;
+    cpu_set_t others;
+    const int here = sched_getcpu();
+    if (here >= 0 && here < CPU_SETSIZE && sched_getaffinity(0, sizeof others, &others) == 0 &&
+        CPU_ISSET(here, &others) && CPU_COUNT(&others) > 1) {
+        CPU_CLR(here, &others);
+        pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
+    }
+    const bool started = pthread_create(thread, &attributes, ReadFontConfiguration, nullptr) == 0;
+    pthread_attr_destroy(&attributes);
+    return started;
+}
+
 // Qt's accessibility bridge connects to the session bus when the first widget is shown,
 // and the main window would wait for that (or, without a bus, for the attempt to start
 // one) before it is mapped. Connecting here, in the background while the window is
@@ -112,13 +139,14 @@ void InitPlatform(int argc, char** argv) {
     // application exists spares the search for a global menu service on the session bus
     // when the first bar is made.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // The screen font needs the machine's font configuration, dozens of small files that
-    // take milliseconds to parse. Nothing of the window system is needed for that, so it
-    // is read while the application connects to the display; Qt then finds it loaded.
-    std::thread fontConfiguration([] { FcInit(); });
+    pthread_t fontConfiguration;
+    const bool reading = StartFontConfiguration(&fontConfiguration);
     qtApp = new QApplication(savedArgc, argv);
     ConnectSessionBusEarly();
-    fontConfiguration.join();
+    if (reading)
+        pthread_join(fontConfiguration, nullptr);
+    else
+        FcInit();
     QApplication::setStyle(new PlatformStyle);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     UseLanguageOfEnvironment();
