@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev libfontconfig-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev libxcb-damage0-dev libfontconfig-dev
   qt6-tools-dev qt6-l10n-tools python3
   libgtest-dev libgmock-dev
   clang-format
