@@ -166,6 +166,22 @@ static bool CopyRows(const Blit& b) {
     return true;
 }
 
+// A fill with the brush alone (PATCOPY) repeats every row of the brush's period: those rows
+// are drawn as any operation draws them, the rest copied from the rows a period above.
+static void FillWithBrush(const Blit& b) {
+    const bool pattern = b.brush && !b.brush->null && b.brush->pattern;
+    const int period = pattern ? 8 * b.dst->scale : 1;
+    Blit first = b;
+    first.h = std::min(b.h, period);
+    Run<false, true>(first, [](QRgb p, QRgb, QRgb) { return p; });
+    for (int y = first.h; y < b.h; ++y) {
+        const auto* from =
+            reinterpret_cast<const QRgb*>(b.dst->image.constScanLine(b.dy + y - period));
+        auto* to = reinterpret_cast<QRgb*>(b.dst->image.scanLine(b.dy + y));
+        std::memcpy(to + b.dx, from + b.dx, size_t(b.w) * sizeof(QRgb));
+    }
+}
+
 static void Execute(const Blit& b, DWORD rop) {
     unsigned code = (rop >> 16) & 0xFF;
     switch (code) {
@@ -178,7 +194,7 @@ static void Execute(const Blit& b, DWORD rop) {
         case 0x11: Run<true, false>(b, [](QRgb, QRgb s, QRgb d) { return ~(s | d); }); return;
         case 0xEE: Run<true, false>(b, [](QRgb, QRgb s, QRgb d) { return s | d; }); return;
         case 0x33: Run<true, false>(b, [](QRgb, QRgb s, QRgb) { return ~s; }); return;
-        case 0xF0: Run<false, true>(b, [](QRgb p, QRgb, QRgb) { return p; }); return;
+        case 0xF0: FillWithBrush(b); return;
         case 0x5A: Run<false, true>(b, [](QRgb p, QRgb, QRgb d) { return p ^ d; }); return;
         case 0x55: Run<false, false>(b, [](QRgb, QRgb, QRgb d) { return ~d; }); return;
         case 0x00: Run<false, false>(b, [](QRgb, QRgb, QRgb) { return QRgb(0); }); return;

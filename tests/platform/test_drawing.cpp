@@ -201,6 +201,26 @@ TEST(RasterOps, PatternBrushTilesFromTheSurfaceOrigin) {
     DeleteObject(brush);
 }
 
+// A fill taller than the pattern: every row of the area, not only its first eight, shows
+// the pattern row of its own surface row.
+TEST(RasterOps, PatternFillRepeatsEachRowOfThePattern) {
+    BYTE bits[16] = {};
+    for (int row = 0; row < 8; ++row) bits[2 * row] = BYTE(~(0x80 >> row)); // a black diagonal
+    HBITMAP pattern = CreateBitmap(8, 8, 1, 1, bits);
+    HBRUSH brush = CreatePatternBrush(pattern);
+    DeleteObject(pattern);
+    Surface s(12, 22);
+    SelectObject(s.dc(), brush);
+    PatBlt(s.dc(), 1, 3, 10, 18, PATCOPY);
+    std::vector<std::string> expected(22, std::string(12, '.'));
+    for (int y = 3; y < 21; ++y)
+        for (int x = 1; x < 11; ++x)
+            if (x % 8 == y % 8) expected[y][x] = '#';
+    EXPECT_EQ(s.Picture(), expected);
+    SelectObject(s.dc(), GetStockBrush(WHITE_BRUSH));
+    DeleteObject(brush);
+}
+
 TEST(Objects, APenOrBrushInUseIsNotDeleted) {
     GetStockPen(BLACK_PEN); // the stock objects are made on first use
     GetStockBrush(WHITE_BRUSH);
