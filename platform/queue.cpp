@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <vector>
@@ -193,6 +194,24 @@ LRESULT DispatchMessage(const MSG* msg) {
     }
     if (dispatchDepth == 0) DeletePendingWindows();
     return result;
+}
+
+void DispatchQueuedPaints(HWND top) {
+    // A hidden child's paint keeps its place in the queue: it is not in the first frame.
+    auto shown = [top](const MSG& m) {
+        if (m.message != WM_PAINT || !IsWindow(m.hwnd)) return false;
+        for (HWND w = m.hwnd; w != top; w = w->Parent())
+            if (!w || !(w->Attr.Style & WS_VISIBLE)) return false;
+        return true;
+    };
+    for (;;) {
+        auto it = std::find_if(messageQueue.begin(), messageQueue.end(), shown);
+        if (it == messageQueue.end()) return;
+        MSG m = *it;
+        messageQueue.erase(it);
+        NoteRemoved(m);
+        DispatchMessage(&m);
+    }
 }
 
 int DispatchDepth() {

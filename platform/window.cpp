@@ -242,6 +242,10 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
         return wasVisible;
     }
     hwnd->Attr.Style |= WS_VISIBLE;
+    // A window's first frame shows its content: what it has to paint is painted into its
+    // surfaces before it is mapped (cheaply, as nothing is on the screen yet), not over a
+    // blank window afterwards.
+    if (frame->isWindow() && !wasVisible) DispatchQueuedPaints(hwnd);
     if (cmdShow == SW_SHOWMINIMIZED && frame->isWindow())
         frame->showMinimized();
     else

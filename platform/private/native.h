@@ -144,6 +144,9 @@ void RemoveQueuedMessages(HWND hwnd); // a window being destroyed
 void KillWindowTimers(HWND hwnd);
 // Lets Qt turn its pending native events into messages now.
 void PumpNativeEvents();
+// Dispatches the queued WM_PAINTs of the window and of its shown children (and theirs), in
+// queue order.
+void DispatchQueuedPaints(HWND top);
 // How many DispatchMessage calls are running (0 outside every handler).
 int DispatchDepth();
 

@@ -1,6 +1,8 @@
 // Windows: mouse capture, the class cursor against the current one, child windows at
-// their client positions.
+// their client positions, the first paint before the first show.
 #include "window_fixture.h"
+
+#include "platform/drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,39 @@ TEST_F(WindowTest, AChildWithoutTheVisibleStyleStaysHiddenWithItsParent) {
     EXPECT_FALSE(IsWindowVisible(hidden));
     ShowWindow(hidden, SW_SHOW);
     EXPECT_TRUE(IsWindowVisible(hidden));
+    top.Destroy();
+}
+
+// Paints its client area black and counts its paints.
+class BlackWindow : public RecordingWindow {
+public:
+    using RecordingWindow::RecordingWindow;
+    void Paint(HDC hdc, PAINTSTRUCT&) override {
+        ++paints;
+        RECT r;
+        GetClientRect(this, &r);
+        PatBlt(hdc, 0, 0, r.right, r.bottom, BLACKNESS);
+    }
+    int paints = 0;
+};
+
+// The first frame of a top-level window shows its content: what is queued to paint is
+// painted before it is shown, once; a hidden child's paint waits for the queue.
+TEST_F(WindowTest, AWindowIsPaintedBeforeItIsFirstShown) {
+    BlackWindow top(nullptr, "Top", 400, 10, 120, 80);
+    auto* shown = new BlackWindow(&top, "Shown", 0, 0, 20, 20);
+    auto* hidden = new BlackWindow(&top, "Hidden", 30, 0, 20, 20);
+    hidden->Attr.Style = WS_CHILD;
+    ASSERT_TRUE(top.Create());
+    ShowWindow(&top, SW_SHOW);
+    EXPECT_EQ(top.paints, 1);
+    EXPECT_EQ(shown->paints, 1);
+    EXPECT_EQ(hidden->paints, 0);
+    EXPECT_EQ(GetScreenPixel(&top, 100, 70), RGB(0, 0, 0));
+    EXPECT_EQ(GetScreenPixel(shown, 5, 5), RGB(0, 0, 0));
+    DispatchAll();
+    EXPECT_EQ(top.paints, 1);
+    EXPECT_EQ(hidden->paints, 1);
     top.Destroy();
 }
 
