@@ -39,6 +39,12 @@ void CalcPVTable();
 // The change of static value that move brings for Player, who makes it at ply Depth;
 // writes pawnbit[Depth]. Reads no board: may run before or after the move is made.
 MAXTYPE StatEvalu(const MOVETYPE& move);
+// StatEvalu of a move that is neither special nor a capture (it only moves a piece from
+// one square to another), without writing pawnbit[Depth].
+inline MAXTYPE QuietStatEvalu(const MOVETYPE& move) {
+    const int16_t(&pv)[BOARDSIZE] = PVTable[Player][move.movpiece];
+    return MAXTYPE(pv[move.new1] - pv[move.old]);
+}
 // The pawn-structure value (<= 0) of pawnbit[depth][color].
 int16_t pawnstrval(DEPTHTYPE depth, COLORTYPE color);
 // Moves a pawn of color from file old to file new1 in pawnbit[Depth] and answers the

@@ -103,11 +103,35 @@ inline bool LeavesKingAttacked(const MOVETYPE& m, bool wasincheck) {
 }
 
 int16_t loopbody(PARAMTYPE* P);
+int16_t generatedbefore(PARAMTYPE* P);
 MAXTYPE search(MAXTYPE alpha, MAXTYPE beta, int16_t ply, INFTYPE* inf, LINETYPE* bestline);
 
 // ---------------------------------------------------------------------------------------
 // Move generation by phases.
 // ---------------------------------------------------------------------------------------
+
+// Whether the node's quiet moves may be decided by CutAtHorizon: a full-width node below
+// the root whose children lie at the horizon, outside the mate search.
+inline bool AtHorizon(const PARAMTYPE* P) {
+    return P->ply <= 1 && Depth > 0 && Level != matesearch && !P->S->capturesearch;
+}
+
+// Most quiet moves next to the horizon cannot raise alpha, and update cuts them (its
+// Steps 2-5) before they are made. This decides such a move with the same values and
+// counts it, without the rest of loopbody. Its cut leaves nothing that anything reads:
+// checktab, passedpawn and pawnbit of this depth, the child's line and window are all
+// written again before the next move is made. True when the move is done with (tried
+// before, or cut); false: loopbody must try it.
+bool CutAtHorizon(PARAMTYPE* P, const MOVETYPE& m) {
+    if (generatedbefore(P)) return true;
+    MAXTYPE value = MAXTYPE(QuietStatEvalu(m) - P->inf->value);
+    if (P->alpha < value) return false;
+    bool check = PieceAttacks(m.movpiece, Player, m.new1, PieceTab[Opponent][0].isquare);
+    if (check || (m.movpiece == pawn && OuterRanks(m.new1) && P->ply > 0)) return false;
+    IncNode(&Nodes);
+    P->S->maxval = std::max(P->S->maxval, value);
+    return true;
+}
 
 // Tries the pawn move prepared in MovTab[Depth] as the four promotions.
 int16_t pawnpromotiongen(PARAMTYPE* P) {
@@ -152,18 +176,18 @@ int16_t noncapmovgen(SQUARETYPE oldsq, PARAMTYPE* P) {
     m.old = oldsq;
     m.movpiece = Board[oldsq].piece;
     m.content = empty;
+    bool horizon = AtHorizon(P);
+    auto tryquiet = [&](int to) -> bool {
+        m.new1 = SQUARETYPE(to);
+        return horizon && CutAtHorizon(P, m) ? 0 : loopbody(P);
+    };
     if (m.movpiece == pawn)
         return WalkPawn(oldsq, Player, [&](int to) {
+            if (!LastRank(to)) return tryquiet(to);
             m.new1 = SQUARETYPE(to);
-            return LastRank(to) ? pawnpromotiongen(P) : loopbody(P);
+            return pawnpromotiongen(P) != 0;
         });
-    return WalkOfficer(
-        m.movpiece, oldsq,
-        [&](int to) {
-            m.new1 = SQUARETYPE(to);
-            return loopbody(P);
-        },
-        [](int) {});
+    return WalkOfficer(m.movpiece, oldsq, tryquiet, [](int) {});
 }
 
 int16_t castlingmovgen(PARAMTYPE* P) {
