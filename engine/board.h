@@ -2,6 +2,9 @@
 // making and taking back moves. The data itself is declared in qdldefs.h.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
+
 #include "engine/qdldefs.h"
 
 // Empties every square (piece empty, colour white); index and attacked stay.
@@ -29,6 +32,14 @@ inline void SwapSides() {
     COLORTYPE c = Player;
     Player = Opponent;
     Opponent = c;
+}
+// Square sq (on the board) holds piece p of colour c. Piece and colour are the first two
+// 16-bit fields of a square's record, so they are compared as one 4-byte block: one test
+// instead of two hard-to-predict ones.
+inline bool Holds(int sq, PIECETYPE p, COLORTYPE c) {
+    static_assert(offsetof(BOARDTYPE, piece) == 0 && offsetof(BOARDTYPE, color) == 2);
+    const int16_t wanted[2] = {p, c};
+    return std::memcmp(&Board[sq], wanted, sizeof wanted) == 0;
 }
 // Puts one piece on a square (piece and colour only; CalcPieceTab follows).
 inline void InsertPiece(PIECETYPE p, COLORTYPE c, int sq) {

@@ -50,13 +50,6 @@ int16_t PawnAttacks(COLORTYPE acolor, SQUARETYPE square) {
     return OnBoard(s) && Board[s].piece == pawn && Board[s].color == acolor;
 }
 
-// The squares strictly between from and to, a step dir apart, are empty.
-static inline bool PathClear(int from, int to, int dir) {
-    int s = from + dir;
-    while (s != to && Board[s].piece == empty) s += dir;
-    return s == to;
-}
-
 int16_t Attacks(COLORTYPE acolor, SQUARETYPE square) {
     if (PawnAttacks(acolor, square)) return 1;
     // The table lookup comes first: the bits of a captured entry and of a pawn in the
@@ -226,7 +219,7 @@ int Capturers(CAPTURER* out) {
     for (int i = OfficerNo[Player]; i >= 0; i--) {
         PIECETYPE p = list[i].ipiece;
         if (p == empty || p == pawn) continue;
-        out[n++] = {list[i].isquare, p, BitTab[p]};
+        out[n++] = MakeCapturer(list[i].isquare, p);
     }
     return n;
 }
@@ -238,7 +231,7 @@ void CapMovGen() {
     int n = Capturers(by);
     for (int k = 0; k < n; k++) {
         if (!CapturerAttacks(by[k], t)) continue;
-        Next.old = by[k].square;
+        Next.old = SQUARETYPE(by[k].square);
         Next.movpiece = by[k].piece;
         Generate();
     }
@@ -358,7 +351,7 @@ static void QuietMovesAndCaptures(MOVELIST& quiet, CAPTURES& cap) {
         uint32_t bit = 0;
         if (p != pawn) {
             bit = 1u << cap.n;
-            cap.by[cap.n++] = {list[i].isquare, p, BitTab[p]};
+            cap.by[cap.n++] = MakeCapturer(list[i].isquare, p);
         }
         QuietMoves(quiet, list[i].isquare, cap, bit);
     }
@@ -379,7 +372,7 @@ static void CapturesOf(MOVELIST& list, int t, const CAPTURES& cap, uint32_t set)
     }
     for (uint32_t officers = set & 0xFFFF; officers != 0; officers &= officers - 1) {
         const CAPTURER& c = cap.by[std::countr_zero(officers)];
-        m.old = c.square;
+        m.old = SQUARETYPE(c.square);
         m.movpiece = c.piece;
         Append(list, m);
     }

@@ -30,6 +30,12 @@ inline constexpr ATTACKTABTYPE* AttackTab = attack + 120;
 
 // Fills the attack table (it is already filled at start; calling again is harmless).
 void CalcAttackTab();
+// The squares strictly between from and to, a step dir apart, are empty.
+inline bool PathClear(int from, int to, int dir) {
+    int s = from + dir;
+    while (s != to && Board[s].piece == empty) s += dir;
+    return s == to;
+}
 // 1 when a piece of kind apiece and colour acolor on asquare attacks square; sliding
 // pieces only through empty squares, whatever stands on square itself. Inline: the
 // generators and the search call it for every victim and attacker.
@@ -50,21 +56,23 @@ inline int16_t PieceAttacks(PIECETYPE apiece, COLORTYPE acolor, SQUARETYPE asqua
 // An officer of Player that may capture: gathered once per position by Capturers, so that
 // the loops over victims and attackers stay short. Valid while the position is unchanged.
 struct CAPTURER {
-    SQUARETYPE square; // where it stands
-    PIECETYPE piece;   // king to knight
-    SETOFPIECE bit;    // BitTab[piece]
+    const ATTACKTABTYPE* row; // AttackTab - square: row[target] is the entry towards target
+    int square;               // where it stands
+    PIECETYPE piece;          // king to knight
+    SETOFPIECE bit;           // BitTab[piece]
 };
+// The record of a capturing officer of kind piece on square.
+inline CAPTURER MakeCapturer(int square, PIECETYPE piece) {
+    return {AttackTab - square, square, piece, BitTab[piece]};
+}
 // The officers of Player from the end of the list down to the king (least valuable
 // first), skipping captured entries and pawns inside the officer range; answers how many.
 int Capturers(CAPTURER* out);
 // PieceAttacks(c.piece, Player, c.square, square).
 inline bool CapturerAttacks(const CAPTURER& c, int square) {
-    const ATTACKTABTYPE& e = AttackTab[square - c.square];
+    const ATTACKTABTYPE& e = c.row[square];
     if ((e.pieceset & c.bit) == 0) return false;
-    if (c.piece == king || c.piece == knight) return true;
-    int s = c.square + e.direction;
-    while (s != square && Board[s].piece == empty) s += e.direction;
-    return s == square;
+    return c.piece == king || c.piece == knight || PathClear(c.square, square, e.direction);
 }
 // 1 when a pawn of colour acolor attacks square.
 int16_t PawnAttacks(COLORTYPE acolor, SQUARETYPE square);

@@ -156,14 +156,15 @@ int16_t capmovgen(SQUARETYPE newsq, PARAMTYPE* P, const CAPTURER* by, int n) {
     m.movpiece = pawn;
     int nxtsq = newsq - PawnDir[Player];
     for (int sq = nxtsq - 1; sq <= nxtsq + 1; sq += 2) {
-        if (!OnBoard(sq) || Board[sq].piece != pawn || Board[sq].color != Player) continue;
+        if (!OnBoard(sq) || !Holds(sq, pawn, Player)) continue;
         m.old = SQUARETYPE(sq);
         if (LastRank(newsq) ? pawnpromotiongen(P) : loopbody(P)) return 1;
     }
     for (int k = 0; k < n; k++) {
-        if (!CapturerAttacks(by[k], newsq)) continue;
-        m.old = by[k].square;
-        m.movpiece = by[k].piece;
+        const CAPTURER& c = by[k];
+        if (!CapturerAttacks(c, newsq)) continue;
+        m.old = SQUARETYPE(c.square);
+        m.movpiece = c.piece;
         if (loopbody(P)) return 1;
     }
     return 0;
