@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QDBusConnection>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
@@ -61,7 +61,8 @@ static void LoadScreenFont() {
 // The application's style with one change of how, not what: the menu bar's overflow
 // button takes its icon from the same built-in images, but read as PNG, because Qt's own
 // reading asks every image plugin first and loading them delays the first window. (Where
-// a Qt lacks those images, the base style answers.)
+// a Qt lacks those images, the base style answers.) Every bar asks for the icon, so each
+// direction's is read once.
 class PlatformStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
@@ -71,15 +72,21 @@ public:
         const Qt::LayoutDirection direction = option   ? option->direction
                                               : widget ? widget->layoutDirection()
                                                        : QGuiApplication::layoutDirection();
-        const QString name = direction == Qt::RightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1")
-                                                          : QStringLiteral("toolbar-ext-h-%1");
-        QIcon result;
-        for (int size : {8, 16, 32})
-            result.addPixmap(QPixmap::fromImage(
-                ReadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png")
-                            .arg(name.arg(size)))));
+        const bool rtl = direction == Qt::RightToLeft;
+        QIcon& result = extensionIcons[rtl];
+        if (result.isNull()) {
+            const QString name =
+                rtl ? QStringLiteral("toolbar-ext-h-rtl-%1") : QStringLiteral("toolbar-ext-h-%1");
+            for (int size : {8, 16, 32})
+                result.addPixmap(QPixmap::fromImage(
+                    ReadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png")
+                                .arg(name.arg(size)))));
+        }
         return result.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : result;
     }
+
+private:
+    mutable QIcon extensionIcons[2]; // left to right, right to left
 };
 
 static void* ReadFontConfiguration(void*) {
