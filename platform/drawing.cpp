@@ -18,9 +18,17 @@
 #include <vector>
 
 Bitmap::Bitmap(int w, int h, int s, bool isMono)
+    : Bitmap(w, h, s, isMono, isMono ? 0xFFFFFFFFu : 0xFF000000u) {}
+
+Bitmap::Bitmap(int w, int h, int s, bool isMono, QRgb fill)
+    : Bitmap(w, h, s, isMono,
+             QImage(std::max(w, 1) * s, std::max(h, 1) * s, QImage::Format_RGB32)) {
+    image.fill(fill);
+}
+
+Bitmap::Bitmap(int w, int h, int s, bool isMono, QImage device)
     : GdiObject(Kind::Bitmap), width(std::max(w, 0)), height(std::max(h, 0)), scale(s),
-      mono(isMono), image(std::max(w, 1) * s, std::max(h, 1) * s, QImage::Format_RGB32) {
-    image.fill(isMono ? Qt::white : Qt::black);
+      mono(isMono), image(std::move(device)) {
     image.setDevicePixelRatio(s);
 }
 
@@ -143,8 +151,8 @@ static HBITMAP BitmapFromImages(const QImage& base, const QImage& doubled) {
         device = doubled;
     else
         device = base.scaled(base.width() * s, base.height() * s); // whole pixels, no blur
-    auto* bitmap = new Bitmap(base.width(), base.height(), s, mono);
-    bitmap->image = device.convertToFormat(QImage::Format_RGB32);
+    auto* bitmap = new Bitmap(base.width(), base.height(), s, mono,
+                              device.convertToFormat(QImage::Format_RGB32));
     if (mono) { // keep a mask strictly black and white
         for (int y = 0; y < bitmap->image.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(bitmap->image.scanLine(y));
@@ -152,7 +160,6 @@ static HBITMAP BitmapFromImages(const QImage& base, const QImage& doubled) {
                 row[x] = qGray(row[x]) >= 128 ? 0xFFFFFFFFu : 0xFF000000u;
         }
     }
-    bitmap->image.setDevicePixelRatio(s);
     return bitmap;
 }
 

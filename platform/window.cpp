@@ -116,8 +116,7 @@ BOOL Window::Create() {
             if (QFile::exists(path)) frame->setWindowIcon(QPixmap::fromImage(ReadPng(path)));
         }
     }
-    native_->surface = new Bitmap(clientW, clientH, ScreenScale(), false);
-    native_->surface->image.fill(Qt::white);
+    native_->surface = new Bitmap(clientW, clientH, ScreenScale(), false, 0xFFFFFFFFu);
     if (class_.Cursor) native_->client->setCursor(class_.Cursor->cursor);
     if (Attr.Style & WS_DISABLED) EnableWindow(this, FALSE);
     if (Attr.Menu) SetMenu(this, Attr.Menu);
