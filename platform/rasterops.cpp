@@ -297,8 +297,16 @@ static void PenDot(HDC dc, int x, int y) {
     FillSolid(dc, x, y, x + w, y + w, dc->pen->color);
 }
 
-// The points of the line from (x1, y1) towards (x2, y2), the end point left out.
+// The points of the line from (x1, y1) towards (x2, y2), the end point left out. The dots
+// of a level or upright line (every frame's) make one rectangle, filled at once.
 static void PenLine(HDC dc, int x1, int y1, int x2, int y2) {
+    const int w = dc->pen->width;
+    if ((x1 == x2) != (y1 == y2)) {
+        const int left = x1 <= x2 ? x1 : x2 + 1, right = x1 <= x2 ? std::max(x2 - 1, x1) : x1;
+        const int top = y1 <= y2 ? y1 : y2 + 1, bottom = y1 <= y2 ? std::max(y2 - 1, y1) : y1;
+        FillSolid(dc, left, top, right + w, bottom + w, dc->pen->color);
+        return;
+    }
     int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
     int error = dx + dy;

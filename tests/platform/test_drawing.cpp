@@ -311,6 +311,31 @@ TEST(Shapes, PolylineLeavesOutTheLastPoint) {
         << "the last points (5,4) and (3,2) are left out";
 }
 
+// Each way along, a wide pen's dots lie right of and below the points, the last one left out.
+TEST(Shapes, AWidePenLineCoversItsDotsInEveryDirection) {
+    const std::string none = ".......", across = "..#####", along = ".#####.", upright = "..##...";
+    struct Case {
+        const char* name;
+        POINT from, to;
+        std::vector<std::string> expected;
+    } const cases[] = {
+        {"left", {5, 2}, {1, 2}, {none, none, across, across, none, none}},
+        {"right", {1, 2}, {5, 2}, {none, none, along, along, none, none}},
+        {"up", {2, 4}, {2, 0}, {none, upright, upright, upright, upright, upright}},
+        {"down", {2, 0}, {2, 4}, {upright, upright, upright, upright, upright, none}},
+    };
+    HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
+    for (const Case& c : cases) {
+        Surface s(7, 6);
+        HPEN old = SelectObject(s.dc(), pen);
+        const POINT line[] = {c.from, c.to};
+        Polyline(s.dc(), line, 2);
+        EXPECT_EQ(s.Picture(), c.expected) << c.name;
+        SelectObject(s.dc(), old);
+    }
+    DeleteObject(pen);
+}
+
 TEST(Shapes, PtInRectCountsLeftAndTopButNotRightAndBottom) {
     const RECT r{10, 20, 46, 56}; // one square of 36 x 36
     struct Case {
