@@ -148,7 +148,9 @@ int16_t pawnpromotiongen(PARAMTYPE* P) {
 // Every capture of the piece on newsq: pawns first, then officers, least valuable first.
 // by holds the node's capturing officers (Capturers), gathered once per node: every
 // candidate is taken back before the next, so they stand still while the node runs.
-int16_t capmovgen(SQUARETYPE newsq, PARAMTYPE* P, const CAPTURER* by, int n) {
+// Inlined into both callers: the victim loop calls it for every victim of every node.
+[[gnu::always_inline]] inline int16_t capmovgen(SQUARETYPE newsq, PARAMTYPE* P, const CAPTURER* by,
+                                                int n) {
     MOVETYPE& m = MovTab[Depth];
     m.content = Board[newsq].piece;
     m.spe = 0;
