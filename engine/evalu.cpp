@@ -301,7 +301,7 @@ static void RemovePawn(COLORTYPE color, int f) {
     pb.dob &= mask;
 }
 
-MAXTYPE StatEvalu(const MOVETYPE& move) {
+MAXTYPE StatEvaluPawns(const MOVETYPE& move) {
     pawnbit[Depth] = pawnbit[Depth - 1];
     int value = 0;
     if (move.spe) {
@@ -320,13 +320,7 @@ MAXTYPE StatEvalu(const MOVETYPE& move) {
                     pawnstrval(Depth - 1, Player);
         }
     }
-    if (move.content != empty) {
-        value += PieceValue[move.content] + PVTable[Opponent][move.content][move.new1];
-        // A clear main line makes piece trades welcome to the side ahead only.
-        if ((MainEvalu >= 256 || MainEvalu <= -256) && move.content != pawn &&
-            (ProgramColor == Opponent) == (MainEvalu >= 0))
-            value -= 32;
-    }
+    if (move.content != empty) value += CaptureValue(move);
     if (move.movpiece == pawn && (move.content != empty || move.spe))
         value += movepawnstrval(Player, FILETYPE(move.new1 & 7), FILETYPE(move.old & 7));
     if (move.content == pawn || (move.spe && move.movpiece == pawn)) {

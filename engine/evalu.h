@@ -36,14 +36,33 @@ inline constexpr PAWNBITTYPE* pawnbit = pawnbitt + 1;
 
 // Prepares PVTable, the root state and pawnbit[-1] for the position on the board.
 void CalcPVTable();
-// The change of static value that move brings for Player, who makes it at ply Depth;
-// writes pawnbit[Depth]. Reads no board: may run before or after the move is made.
-MAXTYPE StatEvalu(const MOVETYPE& move);
+// StatEvalu worked out in full, for any move; StatEvalu calls it for the special moves and
+// the captures by or of a pawn, which change the pawn structure.
+MAXTYPE StatEvaluPawns(const MOVETYPE& move);
+// What capturing the piece of move.content on move.new1 is worth to Player.
+inline int CaptureValue(const MOVETYPE& move) {
+    int value = PieceValue[move.content] + PVTable[Opponent][move.content][move.new1];
+    // A clear main line makes piece trades welcome to the side ahead only.
+    if ((MainEvalu >= 256 || MainEvalu <= -256) && move.content != pawn &&
+        (ProgramColor == Opponent) == (MainEvalu >= 0))
+        value -= 32;
+    return value;
+}
 // StatEvalu of a move that is neither special nor a capture (it only moves a piece from
 // one square to another), without writing pawnbit[Depth].
 inline MAXTYPE QuietStatEvalu(const MOVETYPE& move) {
     const int16_t(&pv)[BOARDSIZE] = PVTable[Player][move.movpiece];
     return MAXTYPE(pv[move.new1] - pv[move.old]);
+}
+// The change of static value that move brings for Player, who makes it at ply Depth;
+// writes pawnbit[Depth]. Reads no board: may run before or after the move is made.
+// Inline for the moves the search values most, those that leave the pawn structure alone.
+inline MAXTYPE StatEvalu(const MOVETYPE& move) {
+    if (move.spe || move.content == pawn || (move.movpiece == pawn && move.content != empty))
+        return StatEvaluPawns(move);
+    pawnbit[Depth] = pawnbit[Depth - 1];
+    if (move.content == empty) return QuietStatEvalu(move);
+    return MAXTYPE(CaptureValue(move) + QuietStatEvalu(move));
 }
 // The pawn-structure value (<= 0) of pawnbit[depth][color].
 int16_t pawnstrval(DEPTHTYPE depth, COLORTYPE color);
