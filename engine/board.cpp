@@ -1,9 +1,7 @@
 #include "engine/board.h"
 
 #include <cstring>
-#include <utility>
 
-#include "engine/consistency.h"
 #include "engine/movgen.h"
 
 BOARDTYPE Board[BOARDSIZE];
@@ -70,96 +68,10 @@ void SetUpStartingPieces() {
     CalcPieceTab();
 }
 
-void GenCastSquare(SQUARETYPE new1, SQUARETYPE& castsquare, SQUARETYPE& cornersquare) {
-    if ((new1 & 7) >= 4) {
-        castsquare = new1 - 1;
-        cornersquare = new1 + 1;
-    } else {
-        castsquare = new1 + 1;
-        cornersquare = new1 - 2;
-    }
-}
-
-// The list entry of the piece whose record stands on square s.
-static inline PIECETAB& EntryOf(int s) {
-    return PieceTab[Board[s].color][Board[s].index];
-}
-
-// Records are exchanged whole, never cleared: a captured piece's record keeps its colour
-// and index on the square the capturer left, which is all a take-back needs.
-static void MakeMove(const MOVETYPE& m) {
-    if (m.content != empty) {
-        Board[m.new1].piece = empty;
-        EntryOf(m.new1).ipiece = empty;
-    }
-    std::swap(Board[m.new1], Board[m.old]);
-    EntryOf(m.new1).isquare = m.new1;
-    if (m.spe == 0) return;
-    if (m.movpiece == king) {
-        SQUARETYPE castsquare, cornersquare;
-        GenCastSquare(m.new1, castsquare, cornersquare);
-        std::swap(Board[castsquare], Board[cornersquare]);
-        EntryOf(castsquare).isquare = castsquare;
-    } else if (m.movpiece == pawn) {
-        int epsquare = (m.new1 & 7) + (m.old & 0x70);
-        Board[epsquare].piece = empty;
-        EntryOf(epsquare).ipiece = empty;
-    } else {
-        BOARDTYPE& sq = Board[m.new1];
-        sq.piece = m.movpiece;
-        EntryOf(m.new1).ipiece = m.movpiece;
-        if (OfficerNo[sq.color] < sq.index) OfficerNo[sq.color] = sq.index;
-    }
-}
-
-static void TakeBack(const MOVETYPE& m) {
-    std::swap(Board[m.old], Board[m.new1]);
-    EntryOf(m.old).isquare = m.old;
-    if (m.content != empty) {
-        BOARDTYPE& sq = Board[m.new1];
-        PIECETAB& entry = PieceTab[Opponent][sq.index];
-        entry.ipiece = m.content;
-        sq.piece = m.content;
-        sq.color = Opponent;
-        entry.isquare = m.new1;
-    }
-    if (m.spe == 0) return;
-    if (m.movpiece == king) {
-        SQUARETYPE castsquare, cornersquare;
-        GenCastSquare(m.new1, castsquare, cornersquare);
-        std::swap(Board[cornersquare], Board[castsquare]);
-        EntryOf(cornersquare).isquare = cornersquare;
-    } else if (m.movpiece == pawn) {
-        int epsquare = (m.new1 & 7) + (m.old & 0x70);
-        BOARDTYPE& sq = Board[epsquare];
-        PIECETAB& entry = PieceTab[Opponent][sq.index];
-        entry.ipiece = pawn;
-        sq.piece = pawn;
-        sq.color = Opponent;
-        entry.isquare = SQUARETYPE(epsquare);
-    } else {
-        BOARDTYPE& sq = Board[m.old];
-        sq.piece = pawn;
-        EntryOf(m.old).ipiece = pawn;
-        if (OfficerNo[sq.color] < sq.index) OfficerNo[sq.color] = sq.index;
-    }
-}
-
-void Perform(const MOVETYPE& move, int16_t resetmove) {
-    if (resetmove)
-        TakeBack(move);
-    else
-        MakeMove(move);
-    QDL_ASSERT_CONSISTENT();
-}
-
-// Here rather than with Attacks, so that the make and the take-back inline.
 int16_t IllegalMove(const MOVETYPE& move) {
-    MakeMove(move);
-    QDL_ASSERT_CONSISTENT();
+    Perform(move, 0);
     int16_t illegal = Attacks(Opponent, PieceTab[Player][0].isquare);
-    TakeBack(move);
-    QDL_ASSERT_CONSISTENT();
+    Perform(move, 1);
     return illegal;
 }
 

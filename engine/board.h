@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
+#include "engine/consistency.h"
 #include "engine/qdldefs.h"
 
 // Empties every square (piece empty, colour white); index and attacked stay.
@@ -14,14 +16,9 @@ void ClearIndex();
 // Rebuilds PieceTab, OfficerNo, PawnNo and the indexes from Board's pieces and colours.
 // Must follow any direct change of Board.
 void CalcPieceTab();
-// Makes the move (resetmove 0) or takes it back (resetmove nonzero). Player is the side
-// making the move in both cases; Opponent the side whose piece is captured. Checks nothing.
-void Perform(const MOVETYPE& move, int16_t resetmove);
 // The pieces of the starting position on an empty board, with their lists; the sides to
 // move and the history are left alone.
 void SetUpStartingPieces();
-// The rook's squares of a castling move whose king lands on new1.
-void GenCastSquare(SQUARETYPE new1, SQUARETYPE& castsquare, SQUARETYPE& cornersquare);
 // 1 when all five fields of the two moves are equal.
 inline int16_t EqMove(const MOVETYPE& a, const MOVETYPE& b) {
     return a.movpiece == b.movpiece && a.new1 == b.new1 && a.old == b.old &&
@@ -45,6 +42,94 @@ inline bool Holds(int sq, PIECETYPE p, COLORTYPE c) {
 inline void InsertPiece(PIECETYPE p, COLORTYPE c, int sq) {
     Board[sq].piece = p;
     Board[sq].color = c;
+}
+
+// The rook's squares of a castling move whose king lands on new1.
+inline void GenCastSquare(SQUARETYPE new1, SQUARETYPE& castsquare, SQUARETYPE& cornersquare) {
+    if ((new1 & 7) >= 4) {
+        castsquare = new1 - 1;
+        cornersquare = new1 + 1;
+    } else {
+        castsquare = new1 + 1;
+        cornersquare = new1 - 2;
+    }
+}
+
+// The list entry of the piece whose record stands on square s.
+inline PIECETAB& EntryOf(int s) {
+    return PieceTab[Board[s].color][Board[s].index];
+}
+
+// The two halves of Perform. Records are exchanged whole, never cleared: a captured
+// piece's record keeps its colour and index on the square the capturer left, which is
+// all a take-back needs.
+inline void MakeOnBoard(const MOVETYPE& m) {
+    if (m.content != empty) {
+        Board[m.new1].piece = empty;
+        EntryOf(m.new1).ipiece = empty;
+    }
+    std::swap(Board[m.new1], Board[m.old]);
+    EntryOf(m.new1).isquare = m.new1;
+    if (m.spe == 0) return;
+    if (m.movpiece == king) {
+        SQUARETYPE castsquare, cornersquare;
+        GenCastSquare(m.new1, castsquare, cornersquare);
+        std::swap(Board[castsquare], Board[cornersquare]);
+        EntryOf(castsquare).isquare = castsquare;
+    } else if (m.movpiece == pawn) {
+        int epsquare = (m.new1 & 7) + (m.old & 0x70);
+        Board[epsquare].piece = empty;
+        EntryOf(epsquare).ipiece = empty;
+    } else {
+        BOARDTYPE& sq = Board[m.new1];
+        sq.piece = m.movpiece;
+        EntryOf(m.new1).ipiece = m.movpiece;
+        if (OfficerNo[sq.color] < sq.index) OfficerNo[sq.color] = sq.index;
+    }
+}
+
+inline void TakeBackOnBoard(const MOVETYPE& m) {
+    std::swap(Board[m.old], Board[m.new1]);
+    EntryOf(m.old).isquare = m.old;
+    if (m.content != empty) {
+        BOARDTYPE& sq = Board[m.new1];
+        PIECETAB& entry = PieceTab[Opponent][sq.index];
+        entry.ipiece = m.content;
+        sq.piece = m.content;
+        sq.color = Opponent;
+        entry.isquare = m.new1;
+    }
+    if (m.spe == 0) return;
+    if (m.movpiece == king) {
+        SQUARETYPE castsquare, cornersquare;
+        GenCastSquare(m.new1, castsquare, cornersquare);
+        std::swap(Board[cornersquare], Board[castsquare]);
+        EntryOf(cornersquare).isquare = cornersquare;
+    } else if (m.movpiece == pawn) {
+        int epsquare = (m.new1 & 7) + (m.old & 0x70);
+        BOARDTYPE& sq = Board[epsquare];
+        PIECETAB& entry = PieceTab[Opponent][sq.index];
+        entry.ipiece = pawn;
+        sq.piece = pawn;
+        sq.color = Opponent;
+        entry.isquare = SQUARETYPE(epsquare);
+    } else {
+        BOARDTYPE& sq = Board[m.old];
+        sq.piece = pawn;
+        EntryOf(m.old).ipiece = pawn;
+        if (OfficerNo[sq.color] < sq.index) OfficerNo[sq.color] = sq.index;
+    }
+}
+
+// Makes the move (resetmove 0) or takes it back (resetmove nonzero). Player is the side
+// making the move in both cases; Opponent the side whose piece is captured. Checks nothing.
+// Inline: the search makes and takes back every move it does not cut.
+inline void Perform(const MOVETYPE& move, int16_t resetmove) {
+    if (resetmove)
+        TakeBackOnBoard(move);
+    else
+        MakeOnBoard(move);
+    QDL_ASSERT_CONSISTENT();
 }
 
 // The position and its history as the globals hold them (Board, the piece lists, the whole
