@@ -386,6 +386,15 @@ int16_t update(PARAMTYPE* P) {
     return rejected;
 }
 
+// Repetition(1) finds the position of four plies back only when each of the last two
+// moves takes back its side's move before, square for square (and all four are
+// reversible, which it tests itself); this necessary test spares nearly every call.
+inline bool MayRepeatFourPliesBack() {
+    const MOVETYPE* m = &MovTab[Depth];
+    return m[0].old == m[-2].new1 && m[0].new1 == m[-2].old && m[-1].old == m[-3].new1 &&
+           m[-1].new1 == m[-3].old;
+}
+
 // 1 when the move just made repeats a position (its evaluation becomes 0). At the first
 // reply the root side's prospects tilt replies that head for a draw.
 int16_t drawgame(SEARCHTYPE* S) {
@@ -401,7 +410,7 @@ int16_t drawgame(SEARCHTYPE* S) {
         S->next.value = MAXTYPE(S->next.value + tendency);
         S->next.evaluation = MAXTYPE(S->next.evaluation + tendency);
     }
-    if (Depth >= 3 && Repetition(1) >= 2) {
+    if (Depth >= 3 && MayRepeatFourPliesBack() && Repetition(1) >= 2) {
         S->next.evaluation = 0;
         return 1;
     }
