@@ -8,6 +8,8 @@
 
 TBoardWindow::TBoardWindow(Window* parent, const char* title)
     : Window(parent, title), MainWndRect{}, InfoAreaRect{} {
+    // Read while the window and its menus are made; SetupWindow takes them.
+    PreloadPieceBitmaps();
     InitMetrics();
     TInfo = new TInfoWindow(this, "InfoWindow");
     ::TInfo = TInfo;

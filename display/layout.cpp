@@ -63,6 +63,16 @@ static const char* const MaskNames[6] = {
 };
 // clang-format on
 
+void PreloadPieceBitmaps() {
+    const char* names[18];
+    int n = 0;
+    for (int piece = 0; piece < 6; piece++) {
+        for (const char* name : PieceBitmapNames[piece]) names[n++] = name;
+        names[n++] = MaskNames[piece];
+    }
+    PreloadBitmaps(names, n);
+}
+
 BOOL LoadPieceBitmaps() {
     BOOL all = TRUE;
     for (int piece = 0; piece < 6; piece++) {

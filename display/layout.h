@@ -31,6 +31,8 @@ POINT InfoPanelOrigin();
 // What the main window's Paint draws: the two frames, then the whole board.
 void PaintMainWindow(HDC hdc, const RECT& mainWndRect, const RECT& infoAreaRect);
 
+// Starts reading the piece bitmaps and masks in the background, for LoadPieceBitmaps.
+void PreloadPieceBitmaps();
 // The twelve piece bitmaps and six masks into PieceBmpArray / MaskArray. Answers FALSE
 // when one is missing from the resources.
 BOOL LoadPieceBitmaps();

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <map>
+#include <set>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -177,15 +180,59 @@ HBITMAP LoadBitmapFile(const char* path, const char* path2x) {
     return BitmapFromImages(base, doubled);
 }
 
-HBITMAP LoadBitmap(const char* name) {
+namespace {
+struct Artwork {
+    QImage base, doubled; // null base: no such resource
+};
+
+// Images read ahead by PreloadBitmaps. Only the main thread touches `names` and `thread`;
+// `images` is the thread's until it is joined.
+struct Preload {
+    std::set<std::string> names;
+    std::map<std::string, Artwork> images;
+    int scale = 0;
+    std::thread thread;
+    ~Preload() {
+        if (thread.joinable()) thread.join();
+    }
+};
+} // namespace
+
+static Preload preload;
+
+static Artwork ReadArtwork(const std::string& name, int scale) {
     QString base = QStringLiteral(":/bitmaps/") + QString::fromUtf8(name);
     QString file = base + QStringLiteral(".png");
     QString file2x = base + QStringLiteral("@2x.png");
-    InitPlatform();
-    if (!QFile::exists(file)) return nullptr;
+    if (!QFile::exists(file)) return {};
     // The @2x artwork is read only for a screen that draws it.
-    const bool read2x = ScreenScale() == 2 && QFile::exists(file2x);
-    return BitmapFromImages(ReadPng(file), read2x ? ReadPng(file2x) : QImage());
+    const bool read2x = scale == 2 && QFile::exists(file2x);
+    return {ReadPng(file), read2x ? ReadPng(file2x) : QImage()};
+}
+
+void PreloadBitmaps(const char* const* names, int count) {
+    InitPlatform();
+    if (preload.thread.joinable()) preload.thread.join();
+    preload.images.clear();
+    preload.names = std::set<std::string>(names, names + count);
+    preload.scale = ScreenScale();
+    preload.thread = std::thread([list = preload.names, scale = preload.scale] {
+        for (const std::string& name : list) preload.images[name] = ReadArtwork(name, scale);
+    });
+}
+
+HBITMAP LoadBitmap(const char* name) {
+    InitPlatform();
+    Artwork art;
+    if (preload.names.erase(name)) {
+        if (preload.thread.joinable()) preload.thread.join();
+        art = std::move(preload.images[name]);
+        preload.images.erase(name);
+        if (preload.scale != ScreenScale()) art = ReadArtwork(name, ScreenScale());
+    } else {
+        art = ReadArtwork(name, ScreenScale());
+    }
+    return BitmapFromImages(art.base, art.doubled);
 }
 
 // A pen or brush is in use while some context has it selected, and is not deleted then

@@ -85,6 +85,10 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 // used on a scale-2 screen). A 1-bit or grey black-and-white image is a monochrome
 // bitmap (a mask). Null when there is no such resource.
 HBITMAP LoadBitmap(const char* name);
+// Starts reading the named resources' images on a thread of its own, to be ready when
+// LoadBitmap asks for one of them (which waits for the thread then). Images read for
+// another scale than LoadBitmap's are read again.
+void PreloadBitmaps(const char* const* names, int count);
 // The same from an image file on disk (tests, tools).
 HBITMAP LoadBitmapFile(const char* path, const char* path2x);
 // DeleteObject answers FALSE, deleting nothing, for a stock object and for one still

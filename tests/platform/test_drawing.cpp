@@ -413,6 +413,42 @@ TEST(Artwork, BitmapsReportTheirLogicalSize) {
     EXPECT_EQ(LoadBitmap("NoSuchBmp"), nullptr);
 }
 
+// Every device pixel of a bitmap, through a memory context.
+std::vector<COLORREF> DevicePixels(HBITMAP bitmap) {
+    std::vector<COLORREF> pixels;
+    if (!bitmap) return pixels;
+    BITMAP info;
+    GetObject(bitmap, sizeof info, &info);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP old = SelectObject(dc, bitmap);
+    const int s = GetSurfaceScale(dc);
+    for (int y = 0; y < info.bmHeight * s; ++y)
+        for (int x = 0; x < info.bmWidth * s; ++x) pixels.push_back(GetDevicePixel(dc, x, y));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return pixels;
+}
+
+// Bitmaps read ahead are the ones LoadBitmap reads itself, each handed out once; a name
+// without a resource stays without a bitmap.
+TEST(Artwork, APreloadedBitmapIsTheOneReadDirectly) {
+    const char* const names[] = {"KMaskBmp", "WKingBmp", "NoSuchBmp"};
+    std::vector<std::vector<COLORREF>> direct;
+    for (const char* name : names) {
+        HBITMAP b = LoadBitmap(name);
+        direct.push_back(DevicePixels(b));
+        if (b) DeleteObject(b);
+    }
+    PreloadBitmaps(names, 3);
+    for (int round = 0; round < 2; ++round) // the second reads again, without the preload
+        for (int i = 0; i < 3; ++i) {
+            HBITMAP b = LoadBitmap(names[i]);
+            EXPECT_EQ(b != nullptr, i < 2) << names[i];
+            EXPECT_EQ(DevicePixels(b), direct[i]) << names[i] << " round " << round;
+            if (b) DeleteObject(b);
+        }
+}
+
 TEST(Artwork, OnlyPureBlackAndWhiteImagesBecomeMasks) {
     // Grey-scale image files of two pixels: black and white, and black and light grey.
     struct Case {
