@@ -6,6 +6,8 @@
 //   flushed blit       GetDC, a 36 x 36 BitBlt of a piece, ReleaseDC: drawn and shown
 //   Qt's turn          letting Qt deliver its pending events when there are none
 //   memory blit        the same blit between two memory bitmaps, nothing shown
+//   masked piece       a piece as the board draws it in memory: its mask with SRCAND,
+//                      then the piece with SRCINVERT
 //
 //   platform-bench [peeks [blits]]      (QT_QPA_PLATFORM=offscreen works too)
 #include "platform/application.h"
@@ -37,6 +39,19 @@ static double EmptyPeek(HWND hwnd, long count) {
 static double QtTurn(long count) {
     auto start = Clock::now();
     for (long i = 0; i < count; ++i) ProcessPendingEvents();
+    return NanosecondsSince(start) / 1000.0 / double(count);
+}
+
+// Draws a 36 x 36 piece through its mask to the squares of a board in memory in turn;
+// answers microseconds each.
+static double MaskedPieces(HDC target, HDC piece, HDC mask, long count) {
+    auto start = Clock::now();
+    for (long i = 0; i < count; ++i) {
+        int square = int(i % 64);
+        int x = (square % 8) * 36, y = (square / 8) * 36;
+        BitBlt(target, x, y, 36, 36, mask, 0, 0, SRCAND);
+        BitBlt(target, x, y, 36, 36, piece, 0, 0, SRCINVERT);
+    }
     return NanosecondsSince(start) / 1000.0 / double(count);
 }
 
@@ -95,6 +110,15 @@ int main(int argc, char** argv) {
                 Blits(nullptr, &board, mem, blits), blits);
     std::printf("memory 36x36 blit:       %7.2f us (%ld blits)\n",
                 Blits(canvas, nullptr, mem, blits), blits);
+    HDC maskDc = CreateCompatibleDC(nullptr);
+    HBITMAP mask = LoadBitmap("KMaskBmp");
+    if (!mask) mask = CreateBitmap(36, 36, 1, 1, nullptr);
+    HBITMAP oldMask = SelectObject(maskDc, mask);
+    std::printf("masked 36x36 piece:      %7.2f us (%ld pieces)\n",
+                MaskedPieces(canvas, mem, maskDc, blits), blits);
+    SelectObject(maskDc, oldMask);
+    DeleteDC(maskDc);
+    DeleteObject(mask);
 
     SelectObject(canvas, oldPicture);
     DeleteDC(canvas);
