@@ -107,6 +107,18 @@ static inline QRgb SeenPattern(const Blit& b, bool monoPattern, QRgb c) {
     return b.dst->mono ? ToMono(c) : c;
 }
 
+// The loop of a source operation between surfaces of one scale onto a colour surface (a
+// piece and its mask on the board): the source's mode fixed, nothing to convert back.
+template <SourceMode Mode, class Op> static void RunOnColour(const Blit& b, Op op) {
+    for (int y = 0; y < b.h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(b.dst->image.scanLine(b.dy + y)) + b.dx;
+        const auto* srcRow =
+            reinterpret_cast<const QRgb*>(b.src->image.constScanLine(b.sy + y)) + b.sx;
+        for (int x = 0; x < b.w; ++x)
+            row[x] = op(QRgb(0), SeenSource(b, Mode, srcRow[x]), row[x]) | 0xFF000000u;
+    }
+}
+
 // The loop of every raster operation. Rows of the source and the brush pattern are
 // looked up once per row; a source of another scale is sampled by whole pixels.
 template <bool UsesSource, bool UsesBrush, class Op> static void Run(const Blit& b, Op op) {
@@ -116,6 +128,13 @@ template <bool UsesSource, bool UsesBrush, class Op> static void Run(const Blit&
     SourceMode mode = SourceMode::AsIs;
     if (src && src->mono && !monoDst) mode = SourceMode::MonoToColour;
     if (src && !src->mono && monoDst) mode = SourceMode::ColourToMono;
+    if constexpr (UsesSource && !UsesBrush) {
+        if (sameScale && !monoDst) {
+            if (mode == SourceMode::MonoToColour)
+                return RunOnColour<SourceMode::MonoToColour>(b, op);
+            return RunOnColour<SourceMode::AsIs>(b, op);
+        }
+    }
     const Brush* brush = b.brush && !b.brush->null ? b.brush : nullptr;
     const bool pattern = UsesBrush && brush && brush->pattern;
     QRgb solid = brush && !brush->pattern ? ToQRgb(brush->color) : White;
