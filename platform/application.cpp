@@ -21,8 +21,11 @@
 #include <QtGui/private/qtgui-config_p.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <thread>
+#include <utility>
 
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
@@ -58,6 +61,18 @@ static void LoadScreenFont() {
     QApplication::setFont(*screenFont);
 }
 
+// The images of the menu bar's overflow icon, read as PNG from Qt's own resources.
+static std::array<QImage, 3> ReadExtensionImages(bool rtl) {
+    const QString name =
+        rtl ? QStringLiteral("toolbar-ext-h-rtl-%1") : QStringLiteral("toolbar-ext-h-%1");
+    std::array<QImage, 3> images;
+    int i = 0;
+    for (int size : {8, 16, 32})
+        images[i++] = ReadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png")
+                                  .arg(name.arg(size)));
+    return images;
+}
+
 // The application's style with one change of how, not what: the menu bar's overflow
 // button takes its icon from the same built-in images, but read as PNG, because Qt's own
 // reading asks every image plugin first and loading them delays the first window. (Where
@@ -75,15 +90,16 @@ public:
         const bool rtl = direction == Qt::RightToLeft;
         QIcon& result = extensionIcons[rtl];
         if (result.isNull()) {
-            const QString name =
-                rtl ? QStringLiteral("toolbar-ext-h-rtl-%1") : QStringLiteral("toolbar-ext-h-%1");
-            for (int size : {8, 16, 32})
-                result.addPixmap(QPixmap::fromImage(
-                    ReadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png")
-                                .arg(name.arg(size)))));
+            const std::array<QImage, 3> images = !rtl && !leftToRightImages[0].isNull()
+                                                     ? std::exchange(leftToRightImages, {})
+                                                     : ReadExtensionImages(rtl);
+            for (const QImage& image : images) result.addPixmap(QPixmap::fromImage(image));
         }
         return result.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : result;
     }
+
+    // The left-to-right images when read ahead (InitPlatform), else empty.
+    mutable std::array<QImage, 3> leftToRightImages;
 
 private:
     mutable QIcon extensionIcons[2]; // left to right, right to left
@@ -154,10 +170,16 @@ void InitPlatform(int argc, char** argv) {
         pthread_join(fontConfiguration, nullptr);
     else
         FcInit();
-    QApplication::setStyle(new PlatformStyle);
+    auto* style = new PlatformStyle;
+    QApplication::setStyle(style);
+    // The first image read of a run costs about half a millisecond more than the next (Qt
+    // looks through its image plugins' descriptions): the first bar's icon is read beside
+    // the translations and the screen font.
+    std::thread iconImages([style] { style->leftToRightImages = ReadExtensionImages(false); });
     QGuiApplication::setQuitOnLastWindowClosed(false);
     UseLanguageOfEnvironment();
     LoadScreenFont();
+    iconImages.join();
     double ratio = qtApp->devicePixelRatio();
     screenScale = ratio > 1.0 ? int(std::lround(ratio)) : 1;
     QMenuBar probe;
