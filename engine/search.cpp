@@ -1,6 +1,7 @@
 #include "engine/search.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 
 #include "engine/board.h"
@@ -73,12 +74,6 @@ inline bool KingAttacked(COLORTYPE side) {
     return Attacks(COLORTYPE(1 - side), PieceTab[side][0].isquare);
 }
 
-// Whether the side to move at the node is in check, asked once per node.
-inline bool InCheck(SEARCHTYPE* S) {
-    if (S->incheck < 0) S->incheck = KingAttacked(Player);
-    return S->incheck;
-}
-
 // After a move from old by Player, who was not in check: whether the square it left opens
 // a line from Player's king to an enemy queen, rook or bishop that moves along it.
 inline bool OpensLine(int old) {
@@ -90,6 +85,24 @@ inline bool OpensLine(int old) {
     while (OnBoard(s) && Board[s].piece == empty) s += line.direction;
     return OnBoard(s) && Board[s].color == Opponent &&
            (BitTab[Board[s].piece] & line.pieceset & sliders) != 0;
+}
+
+// Whether the side to move at the node is in check, asked once per node. From the second
+// ply on its king was not attacked before the last move (its own move before that was
+// tested), so after an ordinary move only the piece that moved, or a line through the
+// square it left, can attack it. At the first plies and after a special move (which moves
+// or takes a second piece) Attacks answers.
+inline bool InCheck(SEARCHTYPE* S) {
+    if (S->incheck >= 0) return S->incheck;
+    const MOVETYPE& last = MovTab[Depth - 1];
+    if (Depth < 2 || last.spe)
+        S->incheck = KingAttacked(Player);
+    else
+        S->incheck =
+            PieceAttacks(last.movpiece, Opponent, last.new1, PieceTab[Player][0].isquare) ||
+            OpensLine(last.old);
+    assert(S->incheck == KingAttacked(Player));
+    return S->incheck;
 }
 
 // Whether the move just made by Player leaves Player's king attacked, as KingAttacked
