@@ -9,9 +9,12 @@ TEST_F(ShellTest, WindowAfterAFewMovesShowsTheGameOnBoardAndPanel) {
     UserMove("g1", "f3");
     UserMove("f1", "c4");
     ASSERT_EQ(MoveNo, 6);
-    EXPECT_FALSE(ShowsPiece("e2"));
-    EXPECT_TRUE(ShowsPiece("e4"));
-    EXPECT_TRUE(ShowsPiece("f3"));
+    // Every square against the game, so that the check rests on no particular reply.
+    for (char file = 'a'; file <= 'h'; ++file)
+        for (char rank = '1'; rank <= '8'; ++rank) {
+            const char name[3] = {file, rank, 0};
+            EXPECT_EQ(ShowsPiece(name), Board[Sq(name)].piece != empty) << name;
+        }
     EXPECT_EQ(Field(window->TInfo->WhiteInfo).substr(8), "003. Bf1-c4");
     EXPECT_NE(Field(window->TInfo->BlackInfo).find("003. "), std::string::npos);
     EXPECT_EQ(Field(window->TInfo->Color), "White");
