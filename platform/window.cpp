@@ -238,6 +238,14 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
     if (cmdShow == SW_HIDE) {
         frame->hide();
         hwnd->Attr.Style &= ~WS_VISIBLE;
+        // The parent's surface may hold copies of the child's pixels (it copies its
+        // children in before it draws over them): where the child was, it paints afresh.
+        HWND parent = hwnd->Parent();
+        if (wasVisible && (hwnd->Attr.Style & WS_CHILD) && IsWindow(parent)) {
+            const QRect place = frame->geometry();
+            const RECT area{place.left(), place.top(), place.right() + 1, place.bottom() + 1};
+            InvalidateRect(parent, &area, TRUE);
+        }
         return wasVisible;
     }
     hwnd->Attr.Style |= WS_VISIBLE;
