@@ -277,7 +277,7 @@ std::string Numbered(std::string_view text) {
 }
 
 bool READER::PlayText(std::string_view text) {
-    if (MoveNo >= MAXPGNPLIES) return Fail(TR_NOOP("PGN: the game is too long"));
+    if (MoveNo >= MAXGAMEPLIES) return Fail(TR_NOOP("PGN: the game is too long"));
     MOVETYPE move;
     switch (ReadMoveText(text, move)) {
         case NOSUCHMOVE: return Fail(TR_NOOP("Illegal move %s"), Numbered(text));

@@ -43,9 +43,6 @@ struct PGNERROR {
 // The most text the reader looks at: beyond any real game's score. A game that has not
 // ended within it is refused as too long.
 inline constexpr size_t MAXPGNTEXT = 8 << 20;
-// The most half-moves a game read may count from move 1 (MoveNo), as many as a game can
-// last by the fifty-move rule and a saved game may hold.
-inline constexpr int MAXPGNPLIES = 11898;
 
 // Reads the first game of text. When every move of it is legal, the board shows its last
 // position, the record holds as much of it as it can, MoveNo counts from its start and

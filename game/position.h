@@ -20,6 +20,8 @@
 // The largest move number and halfmove clock a FEN may give: the most moves a game can
 // last by the fifty-move rule (5949), so that MoveNo stays within what a saved game holds.
 inline constexpr int MAXFENMOVENUMBER = 5949;
+// The longest game in half-moves from move 1, the most MoveNo may count (read or loaded).
+inline constexpr int MAXGAMEPLIES = 2 * MAXFENMOVENUMBER;
 
 struct POSITION {
     PIECETYPE piece[64] = {}; // by square a1 = 0, b1 = 1, ..., h8 = 63

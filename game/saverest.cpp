@@ -8,6 +8,7 @@
 #include "engine/board.h"
 #include "engine/movgen.h"
 #include "engine/qdldefs.h"
+#include "game/position.h"
 #include "game/score.h"
 #include "game/talk.h"
 #include "game/timelib.h"
@@ -43,8 +44,6 @@ static constexpr int OFS_CASTLINGGONE = SAVEHEADERSIZE + BOARDENTRYSIZE * 0x08 +
 // The largest piece value a file may hold: the king's built-in value (the piece value
 // dialog goes up to 255 x 16).
 static constexpr int MAXPIECEVALUE = 4096;
-// The longest game there can be, in half-moves (the fifty-move rule bounds it).
-static constexpr int MAXGAMEPLIES = 11898;
 
 // ---------------------------------------------------------------------------------------
 // Little-endian fields.
