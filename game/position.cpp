@@ -209,10 +209,7 @@ POSITION TakePosition() {
         pos.castling[c][1] = (cast & shrt) != 0;
     }
     Depth--;
-    const MOVETYPE& last = MovTab[Depth];
-    if (last.movpiece == pawn && !last.spe &&
-        (last.new1 - last.old == 32 || last.old - last.new1 == 32))
-        pos.passant = (last.new1 + last.old) / 2;
+    pos.passant = PassedSquare(MovTab[Depth]);
     pos.fullmove = MoveNo / 2 + 1;
     return pos;
 }

@@ -41,6 +41,14 @@ inline int IndexOf(int square) {
     return (square >> 4) * 8 + (square & 7);
 }
 
+// The square a pawn's double step passes (the en passant target after it), -1 after any
+// other move.
+inline int PassedSquare(const MOVETYPE& last) {
+    bool doublestep = last.movpiece == pawn && !last.spe &&
+                      (last.new1 - last.old == 32 || last.old - last.new1 == 32);
+    return doublestep ? (last.new1 + last.old) / 2 : -1;
+}
+
 // Reads a FEN: placement and side to move, then optional castling, en passant, halfmove
 // clock and move number. Refuses malformed text and an en passant square that no pawn has
 // just passed (the message in *error, English). A castling right the placement cannot

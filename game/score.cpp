@@ -85,10 +85,7 @@ static bool CastlingLasts(int color, int dir) {
 
 static int PassantSquare() {
     if (Score.played == 0) return Score.start.passant;
-    const MOVETYPE& last = Score.moves[Score.played - 1].move;
-    bool doublestep = last.movpiece == pawn && !last.spe &&
-                      (last.new1 - last.old == 32 || last.old - last.new1 == 32);
-    return doublestep ? (last.new1 + last.old) / 2 : -1;
+    return PassedSquare(Score.moves[Score.played - 1].move);
 }
 
 POSITION ScorePosition() {
