@@ -58,14 +58,6 @@ static bool At(const POSITION& pos, int square, PIECETYPE piece, COLORTYPE color
     return pos.piece[i] == piece && pos.color[i] == color;
 }
 
-// The back rank and the corner of a castling: [long, short].
-static int HomeRank(int color) {
-    return color == white ? 0 : 0x70;
-}
-static int Corner(int color, int dir) {
-    return HomeRank(color) + (dir == 0 ? 0 : 7);
-}
-
 static bool ReadCastling(std::string_view text, POSITION& pos, std::string* error) {
     if (text == "-") return true;
     for (char c : text) {

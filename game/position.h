@@ -41,6 +41,15 @@ inline int IndexOf(int square) {
     return (square >> 4) * 8 + (square & 7);
 }
 
+// The 0x88 square where a side's back rank begins, and the corner of its rook for a
+// castling (dir as in POSITION::castling).
+inline int HomeRank(int color) {
+    return color == white ? 0 : 0x70;
+}
+inline int Corner(int color, int dir) {
+    return HomeRank(color) + (dir == 0 ? 0 : 7);
+}
+
 // The square a pawn's double step passes (the en passant target after it), -1 after any
 // other move.
 inline int PassedSquare(const MOVETYPE& last) {

@@ -73,11 +73,11 @@ static int HalfmoveClock() {
 // A castling right lasts while neither the king nor that rook has left its square and
 // nothing has landed there.
 static bool CastlingLasts(int color, int dir) {
-    int home = color == white ? 0 : 0x70, corner = home + (dir == 0 ? 0 : 7);
+    int kingsquare = HomeRank(color) + 4, corner = Corner(color, dir);
     if (!Score.start.castling[color][dir]) return false;
     for (size_t i = 0; i < Score.played; i++) {
         const MOVETYPE& m = Score.moves[i].move;
-        if (m.new1 == home + 4 || m.old == home + 4 || m.new1 == corner || m.old == corner)
+        if (m.new1 == kingsquare || m.old == kingsquare || m.new1 == corner || m.old == corner)
             return false;
     }
     return true;
