@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,8 +26,7 @@ namespace {
 
 BeepHook beepHook = nullptr;
 BellHook bellHook = nullptr;
-bool playerSet = false; // SetBeepPlayer named the player below
-std::vector<std::string> playerSetByTest;
+std::optional<std::vector<std::string>> playerSetByTest; // SetBeepPlayer's, when set
 std::atomic<bool> playing{false};
 
 constexpr int kRate = 22050; // samples per second, mono, 16 bits
@@ -78,7 +78,7 @@ bool Exists(const std::string& path) {
 // The player for this session, with its arguments (the tone comes on standard input),
 // or an empty list when there is no sound server to play through.
 std::vector<std::string> PlayerCommand() {
-    if (playerSet) return playerSetByTest;
+    if (playerSetByTest) return *playerSetByTest;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::string dir = runtime ? runtime : "";
     bool pipewire = !dir.empty() && Exists(dir + "/pipewire-0");
@@ -149,8 +149,7 @@ BeepHook SetBeepHook(BeepHook hook) {
 }
 
 void SetBeepPlayer(const std::vector<std::string>* command) {
-    playerSet = command != nullptr;
-    playerSetByTest = command ? *command : std::vector<std::string>{};
+    playerSetByTest = command ? std::optional(*command) : std::nullopt;
 }
 
 BellHook SetBellHook(BellHook hook) {
