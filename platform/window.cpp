@@ -40,6 +40,17 @@ void RescaleWindowSurfaces() {
     }
 }
 
+// A shown child leaves its place (hidden or destroyed). The parent's surface may hold
+// copies of the child's pixels (it copies its children in before it draws over them):
+// where the child was, the parent paints afresh.
+static void RepaintPlaceOnParent(HWND child) {
+    HWND parent = child->Parent();
+    if (!(child->Attr.Style & WS_CHILD) || !IsWindow(parent)) return;
+    const QRect place = child->NativeSide()->frame->geometry();
+    const RECT area{place.left(), place.top(), place.right() + 1, place.bottom() + 1};
+    InvalidateRect(parent, &area, TRUE);
+}
+
 Window::Window(Window* parent, const char* title) : parent_(parent) {
     Attr.Title = title ? title : "";
     if (parent) {
@@ -140,6 +151,7 @@ void Window::DestroyNative(bool notify) {
     if (!native_) return;
     if (notify) SendMessage(this, WM_DESTROY, 0, 0);
     for (Window* child : std::vector<Window*>(children_)) child->Destroy();
+    if (native_->frame->isVisible()) RepaintPlaceOnParent(this);
     if (captureWindow == this) ReleaseCapture();
     KillWindowTimers(this);
     RemoveQueuedMessages(this);
@@ -238,14 +250,7 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
     if (cmdShow == SW_HIDE) {
         frame->hide();
         hwnd->Attr.Style &= ~WS_VISIBLE;
-        // The parent's surface may hold copies of the child's pixels (it copies its
-        // children in before it draws over them): where the child was, it paints afresh.
-        HWND parent = hwnd->Parent();
-        if (wasVisible && (hwnd->Attr.Style & WS_CHILD) && IsWindow(parent)) {
-            const QRect place = frame->geometry();
-            const RECT area{place.left(), place.top(), place.right() + 1, place.bottom() + 1};
-            InvalidateRect(parent, &area, TRUE);
-        }
+        if (wasVisible) RepaintPlaceOnParent(hwnd);
         return wasVisible;
     }
     hwnd->Attr.Style |= WS_VISIBLE;

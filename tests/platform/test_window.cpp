@@ -173,23 +173,33 @@ TEST_F(WindowTest, AWindowIsPaintedBeforeItIsFirstShown) {
 }
 
 // A parent that draws over its children holds copies of their pixels (the panel's texts
-// under the arrange palette); where a child is hidden, the parent is erased and painted
-// afresh, so none of its pixels stay on the screen.
-TEST_F(WindowTest, AHiddenChildLeavesNothingOfItselfOnItsParent) {
-    RecordingWindow top(nullptr, "Top", 400, 10, 120, 80);
-    auto* child = new BlackWindow(&top, "Child", 30, 20, 40, 30);
-    ASSERT_TRUE(top.Create());
-    ShowWindow(&top, SW_SHOW);
-    DispatchAll();
-    ASSERT_EQ(GetScreenPixel(&top, 40, 30), RGB(0, 0, 0)) << "the child shows";
-    HDC hdc = GetDC(&top); // drawing over the children copies them in
-    PatBlt(hdc, 0, 0, 5, 5, WHITENESS);
-    ReleaseDC(&top, hdc);
-    ShowWindow(child, SW_HIDE);
-    DispatchAll();
-    EXPECT_EQ(GetScreenPixel(&top, 40, 30), RGB(255, 255, 255));
-    EXPECT_EQ(GetScreenPixel(&top, 69, 49), RGB(255, 255, 255)) << "to the child's far corner";
-    top.Destroy();
+// under the arrange palette); where a child is hidden or destroyed, the parent is erased
+// and painted afresh, so none of its pixels stay on the screen.
+TEST_F(WindowTest, AChildGoneLeavesNothingOfItselfOnItsParent) {
+    const struct {
+        const char* how;
+        void (*leave)(HWND child);
+    } cases[] = {
+        {"hidden", [](HWND child) { ShowWindow(child, SW_HIDE); }},
+        {"destroyed", [](HWND child) { child->Destroy(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        RecordingWindow top(nullptr, "Top", 400, 10, 120, 80);
+        auto* child = new BlackWindow(&top, "Child", 30, 20, 40, 30);
+        ASSERT_TRUE(top.Create());
+        ShowWindow(&top, SW_SHOW);
+        DispatchAll();
+        ASSERT_EQ(GetScreenPixel(&top, 40, 30), RGB(0, 0, 0)) << "the child shows";
+        HDC hdc = GetDC(&top); // drawing over the children copies them in
+        PatBlt(hdc, 0, 0, 5, 5, WHITENESS);
+        ReleaseDC(&top, hdc);
+        c.leave(child);
+        DispatchAll();
+        EXPECT_EQ(GetScreenPixel(&top, 40, 30), RGB(255, 255, 255));
+        EXPECT_EQ(GetScreenPixel(&top, 69, 49), RGB(255, 255, 255)) << "to the child's far corner";
+        top.Destroy();
+    }
 }
 
 } // namespace
