@@ -68,10 +68,7 @@ static bool ThinkAwhile() {
     if (HintLine[0].movpiece == empty || MultiMove) return false;
     Analysis = 0;
     Opan = 1;
-    AdjustMoves();
-    MovTab[0] = HintLine[0];
-    MakeMove(&MovTab[0]);
-    StoreMoves();
+    PlayRecordMove(HintLine[0]);
     AdjustMoves();
     Depth = 0;
     FindMove(MaxLevel);

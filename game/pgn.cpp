@@ -285,9 +285,7 @@ bool READER::PlayText(std::string_view text) {
         case MOVEFOUND: break;
     }
     err->recognised = true;
-    MovTab[0] = move;
-    MakeMove(&MovTab[0]);
-    StoreMoves();
+    PlayRecordMove(move);
     ScorePlayed(move);
     return true;
 }

@@ -116,9 +116,7 @@ std::vector<std::string> ScoreSan() {
         for (int k = 1; k <= n && !legal; k++) legal = EqMove(list[k], move);
         if (!legal) break;
         sans.push_back(SanText(move));
-        MovTab[0] = move;
-        MakeMove(&MovTab[0]);
-        StoreMoves();
+        PlayRecordMove(move);
     }
     saved.Restore();
     return sans;

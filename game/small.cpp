@@ -61,6 +61,13 @@ void StoreMoves() {
     ShiftHistory(Depth + 1);
 }
 
+void PlayRecordMove(const MOVETYPE& move) {
+    AdjustMoves();
+    MovTab[0] = move;
+    MakeMove(&MovTab[0]);
+    StoreMoves();
+}
+
 void ClearHint() {
     HintLine[0] = ZeroMove;
     HintEvalu = 0;

@@ -34,5 +34,8 @@ void AdjustMoves();
 // at MovTab[-1] and Depth = -1; the oldest ply falls off (the castlings it ended stay
 // lost, ShiftHistory) and MovTab[-104] stays ZeroMove.
 void StoreMoves();
+// Plays a move of the game through the record: the redo tail dropped (AdjustMoves), the
+// move made at MovTab[0], then stored as the last move at MovTab[-1] (StoreMoves).
+void PlayRecordMove(const MOVETYPE& move);
 // No hint known: HintLine[0] = ZeroMove, HintEvalu = 0.
 void ClearHint();
