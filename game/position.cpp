@@ -43,6 +43,9 @@ static bool ReadPlacement(std::string_view text, POSITION& pos, std::string* err
             PIECETYPE p = PieceOfLetter(c);
             if (p == empty) return Fail(error, TR_NOOP("FEN: unknown piece letter"));
             if (file >= 8) return Fail(error, TR_NOOP("FEN: a rank does not have 8 squares"));
+            // Such a pawn could never have got there (nor moved on): no game holds it.
+            if (p == pawn && (rank == 0 || rank == 7))
+                return Fail(error, TR_NOOP("FEN: a pawn stands on the first or last rank"));
             pos.piece[rank * 8 + file] = p;
             pos.color[rank * 8 + file] = c >= 'a' ? black : white;
             file++;

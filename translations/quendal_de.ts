@@ -192,6 +192,10 @@
         <translation>FEN: unbekannter Figurenbuchstabe</translation>
     </message>
     <message>
+        <source>FEN: a pawn stands on the first or last rank</source>
+        <translation>FEN: ein Bauer steht auf der ersten oder letzten Reihe</translation>
+    </message>
+    <message>
         <source>FEN: the placement does not have 8 ranks</source>
         <translation>FEN: die Stellung hat nicht 8 Reihen</translation>
     </message>

@@ -192,6 +192,10 @@
         <translation>FEN : lettre de pièce inconnue</translation>
     </message>
     <message>
+        <source>FEN: a pawn stands on the first or last rank</source>
+        <translation>FEN : un pion se trouve sur la première ou la dernière rangée</translation>
+    </message>
+    <message>
         <source>FEN: the placement does not have 8 ranks</source>
         <translation>FEN : la position n'a pas 8 rangées</translation>
     </message>

@@ -88,6 +88,8 @@ TEST_F(GameTextTest, PasteRefusesAsArrangeModeDoesAndChangesNothing) {
         {"4k3/8/8/8/8/8/8/8 w - - 0 1", "Wrong number of pieces"},
         {"4k3/4R3/8/8/8/8/8/4K3 w - - 0 1", "Illegal King position"},
         {"4k3/8/8/8/8/8/8/4K3 w - e3 0 1", "Position not pasted: FEN: bad en passant square."},
+        {"4k2P/8/8/8/8/8/8/4K3 w - - 0 1",
+         "Position not pasted: FEN: a pawn stands on the first or last rank."},
         {"hello", "The clipboard holds neither a position (FEN) nor a game (PGN)."},
         {"", "The clipboard holds neither a position (FEN) nor a game (PGN)."},
         {"1. e4 e5 2. Ke3", "Game not imported: Illegal move 2. Ke3."},
