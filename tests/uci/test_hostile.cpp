@@ -6,12 +6,6 @@
 
 #include "tests/uci/uciprocess.h"
 
-static bool HasInfoString(const std::vector<std::string>& lines, const std::string& part) {
-    for (const std::string& line : lines)
-        if (line.rfind("info string ", 0) == 0 && line.find(part) != std::string::npos) return true;
-    return false;
-}
-
 // A perft of hours ends at stop (with the moves counted so far) and at quit.
 TEST(UciHostile, PerftAnswersStopAndQuit) {
     UciProcess engine;

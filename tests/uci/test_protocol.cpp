@@ -7,12 +7,6 @@
 static const char* const Kiwipete =
     "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
 
-static bool HasInfoString(const std::vector<std::string>& lines, const std::string& part) {
-    for (const std::string& line : lines)
-        if (line.rfind("info string ", 0) == 0 && line.find(part) != std::string::npos) return true;
-    return false;
-}
-
 TEST(UciProtocol, HandshakeNamesTheEngineAndItsOptions) {
     UciProcess engine;
     engine.Send("uci");

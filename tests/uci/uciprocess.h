@@ -140,6 +140,13 @@ inline std::string WordAfter(const std::string& line, const std::string& key) {
     return "";
 }
 
+// Whether one of lines is an "info string" that contains part.
+inline bool HasInfoString(const std::vector<std::string>& lines, const std::string& part) {
+    for (const std::string& line : lines)
+        if (line.rfind("info string ", 0) == 0 && line.find(part) != std::string::npos) return true;
+    return false;
+}
+
 // The legal moves in the engine's current position, from `go perft 1`.
 inline std::set<std::string> LegalMoves(UciProcess& engine) {
     engine.Send("go perft 1");
