@@ -155,6 +155,11 @@ TEST_F(SearchTest, RootMovesComeInPhaseOrder) {
     EXPECT_EQ(order, expected);
 }
 
+// A move as the root lists hold it: squares, moving piece (the promoted one) and spe.
+std::string RootMoveText(const MOVETYPE& m) {
+    return Coord(m) + PieceLetter[m.movpiece] + char('0' + m.spe);
+}
+
 // The moves the search tried at the root, one list per root search: the poll runs after
 // every move that was made and taken back, and LegalMoves has just counted it. Two
 // repeats belong to the search and are left out: a move that beat the null window is
@@ -172,7 +177,7 @@ void RecordRootMove() {
     }
     std::vector<std::string>& tried = rootlists.back();
     const MOVETYPE& m = MovTab[0];
-    std::string move = Coord(m) + PieceLetter[m.movpiece] + char('0' + m.spe);
+    std::string move = RootMoveText(m);
     if (tried.size() >= 2 && tried.back() == move) return;
     if (tried.size() >= 2 && tried.front() == move && !EqMove(MainLine[0], m) &&
         pvrepeats.back()++ == 0)
@@ -180,7 +185,7 @@ void RecordRootMove() {
     tried.push_back(move);
 }
 
-// The legal moves by the game-level generator and the legality test, as RecordRootMove
+// The legal moves by the game-level generator and the legality test, as RootMoveText
 // writes them, sorted.
 std::vector<std::string> LegalRootMoves() {
     MOVETYPE list[MAXMOVES + 1];
@@ -189,9 +194,7 @@ std::vector<std::string> LegalRootMoves() {
     Depth--;
     std::vector<std::string> moves;
     for (int i = 1; i <= n; i++)
-        if (!IllegalMove(list[i]))
-            moves.push_back(Coord(list[i]) + PieceLetter[list[i].movpiece] +
-                            char('0' + list[i].spe));
+        if (!IllegalMove(list[i])) moves.push_back(RootMoveText(list[i]));
     std::sort(moves.begin(), moves.end());
     return moves;
 }
