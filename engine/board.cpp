@@ -103,16 +103,7 @@ void PrepareLegality(LEGALITYTYPE& legal) {
 
 int LegalCount(const MOVETYPE* list, int n, const LEGALITYTYPE& legal) {
     int count = 0;
-    if (legal.incheck || legal.pinnedcount != 0) {
-        for (int i = 1; i <= n; i++) count += !IllegalIn(legal, list[i]);
-        return count;
-    }
-    // Nothing pinned and no check: only king moves and en passant need a test.
-    for (int i = 1; i <= n; i++) {
-        const MOVETYPE& m = list[i];
-        bool test = m.movpiece == king || (m.spe && m.movpiece == pawn);
-        count += !(test && IllegalIn(legal, m));
-    }
+    for (int i = 1; i <= n; i++) count += !IllegalIn(legal, list[i]);
     return count;
 }
 

@@ -127,7 +127,7 @@ inline int16_t IllegalIn(const LEGALITYTYPE& legal, const MOVETYPE& move) {
         if (legal.pinned[i] == move.old) return IllegalMove(move);
     return 0;
 }
-// How many of list[1..n] are legal by IllegalIn (bulk counting at the last ply of perft).
+// How many of list[1..n] are legal by IllegalIn (perft's last ply in check).
 int LegalCount(const MOVETYPE* list, int n, const LEGALITYTYPE& legal);
 
 // ---------------------------------------------------------------------------------------
