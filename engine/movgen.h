@@ -113,6 +113,12 @@ struct LEGALITYTYPE {
 };
 // Fills legal for the current position and Player.
 void PrepareLegality(LEGALITYTYPE& legal);
+// The piece of Player's on square is one of legal's pinned pieces.
+inline bool Pinned(const LEGALITYTYPE& legal, int square) {
+    for (int i = 0; i < legal.pinnedcount; i++)
+        if (legal.pinned[i] == square) return true;
+    return false;
+}
 // The same answer as IllegalMove for a move of the position's list, prepared once per
 // position. While the king is not in check: a move of any other piece, from a square
 // that is not pinned and other than en passant, only blocks lines or removes an enemy
@@ -123,9 +129,7 @@ void PrepareLegality(LEGALITYTYPE& legal);
 inline int16_t IllegalIn(const LEGALITYTYPE& legal, const MOVETYPE& move) {
     if (legal.incheck || (move.spe && move.movpiece == pawn)) return IllegalMove(move);
     if (move.movpiece == king) return move.spe ? 0 : Attacks(Opponent, move.new1);
-    for (int i = 0; i < legal.pinnedcount; i++)
-        if (legal.pinned[i] == move.old) return IllegalMove(move);
-    return 0;
+    return Pinned(legal, move.old) ? IllegalMove(move) : 0;
 }
 // How many of list[1..n] are legal by IllegalIn (perft's last ply in check).
 int LegalCount(const MOVETYPE* list, int n, const LEGALITYTYPE& legal);

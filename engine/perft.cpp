@@ -40,12 +40,6 @@ template <class Visit> void VisitMoves(int from, bool capture, Visit&& visit) {
     });
 }
 
-bool Pinned(const LEGALITYTYPE& legal, int square) {
-    for (int i = 0; i < legal.pinnedcount; i++)
-        if (legal.pinned[i] == square) return true;
-    return false;
-}
-
 // The legal moves of Player, counted without a list: what LegalCount answers for the
 // generator's list. Out of check, every move of a piece that is neither pinned nor the
 // king, other than en passant, is legal (see IllegalIn): those are only counted as the
