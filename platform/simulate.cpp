@@ -214,3 +214,18 @@ BOOL SavePopupImage(HWND hwnd, const char* barText, const char* path) {
 void ProcessPendingEvents() {
     PumpNativeEvents();
 }
+
+void DispatchUntilIdle(HWND hwnd, HACCEL table) {
+    for (int idle = 0; idle < 3;) {
+        ProcessPendingEvents();
+        MSG msg;
+        if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            idle++;
+            continue;
+        }
+        idle = 0;
+        if (TranslateAccelerator(hwnd, table, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}

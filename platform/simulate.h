@@ -60,3 +60,8 @@ BOOL SavePopupImage(HWND hwnd, const char* barText, const char* path);
 
 // Lets Qt deliver what is pending now (native events, timer ticks) without waiting.
 void ProcessPendingEvents();
+
+// The program's loop until nothing is left to do: lets Qt deliver what is pending, takes
+// a message, translates `table`'s accelerators for `hwnd`, dispatches. Done when the
+// queue is found empty three times running, as handling one message may queue more.
+void DispatchUntilIdle(HWND hwnd, HACCEL table);

@@ -117,20 +117,7 @@ protected:
     };
 
     // The program's loop until nothing is left to do: accelerators, then dispatch.
-    void Pump() {
-        for (int idle = 0; idle < 3;) {
-            ProcessPendingEvents();
-            MSG msg;
-            if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                idle++;
-                continue;
-            }
-            idle = 0;
-            if (IsWindow(hwnd) && TranslateAccelerator(hwnd, hAccel, &msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-    }
+    void Pump() { DispatchUntilIdle(hwnd, hAccel); }
 
     static POINT SquareCentre(SQUARETYPE square) {
         POINT p = GetSquareXY(square);

@@ -78,18 +78,7 @@ void WatchingPoll() {
 }
 
 void Pump() {
-    for (int idle = 0; idle < 3;) {
-        ProcessPendingEvents();
-        MSG msg;
-        if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            idle++;
-            continue;
-        }
-        idle = 0;
-        if (TranslateAccelerator(window->HWindow(), hAccel, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
+    DispatchUntilIdle(window->HWindow(), hAccel);
 }
 
 void Click(int square) {
