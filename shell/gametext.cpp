@@ -165,13 +165,16 @@ void TGameText::CopyGame() {
     SetClipboardText(GamePgn());
 }
 
-// A FEN is one line whose first field has the eight ranks' seven slashes.
+// The text without the blanks and line ends around it.
+static std::string_view Trimmed(std::string_view text) {
+    const size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) return {};
+    const size_t end = text.find_last_not_of(" \t\r\n");
+    return text.substr(start, end - start + 1);
+}
+
+// A FEN (trimmed) is one line whose first field has the eight ranks' seven slashes.
 static bool LooksLikeFen(std::string_view text) {
-    size_t start = text.find_first_not_of(" \t\r\n");
-    if (start == std::string_view::npos) return false;
-    text.remove_prefix(start);
-    size_t end = text.find_last_not_of(" \t\r\n");
-    text = text.substr(0, end + 1);
     if (text.find('\n') != std::string_view::npos) return false;
     std::string_view first = text.substr(0, text.find_first_of(" \t"));
     size_t slashes = 0;
@@ -181,13 +184,11 @@ static bool LooksLikeFen(std::string_view text) {
 
 void TGameText::Paste() {
     const std::string text = GetClipboardText();
-    if (LooksLikeFen(text)) {
-        size_t start = text.find_first_not_of(" \t\r\n");
-        size_t end = text.find_last_not_of(" \t\r\n");
-        ReadPosition(std::string_view(text).substr(start, end - start + 1));
-    } else {
+    const std::string_view trimmed = Trimmed(text);
+    if (LooksLikeFen(trimmed))
+        ReadPosition(trimmed);
+    else
         ReadGame(text, true);
-    }
 }
 
 // ---------------------------------------------------------------------------------------
