@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/search.h"
 #include "game/score.h"
 #include "platform/controls.h"
 #include "platform/drawing.h"
@@ -117,9 +116,8 @@ TMoveListWindow* OpenMoveList(Window* parent) {
 
 int GraphValue(size_t ply) {
     const SCOREMOVE& m = Score.moves[ply];
-    int value = m.value > KNOWNMATE    ? GRAPHCLAMP
-                : m.value < -KNOWNMATE ? -GRAPHCLAMP
-                                       : std::clamp(int(m.value), -GRAPHCLAMP, GRAPHCLAMP);
+    // A mate's value is far past the clamp, so it lands on the edge.
+    const int value = std::clamp(int(m.value), -GRAPHCLAMP, GRAPHCLAMP);
     return ScoreMover(ply) == white ? value : -value;
 }
 
