@@ -20,7 +20,6 @@
 
 #include "display/display.h"
 #include "engine/board.h"
-#include "engine/movestr.h"
 #include "engine/movgen.h"
 #include "engine/random.h"
 #include "engine/hooks.h"
