@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "display/display.h"
-#include "engine/board.h"
 #include "game/entry.h"
 #include "game/pgn.h"
 #include "game/position.h"
