@@ -95,8 +95,7 @@ static bool LightSquare(int square) {
 }
 
 COLORREF SquareColour(int square) {
-    const BYTE* c = LightSquare(square) ? WhiteSquareColors : BlackSquareColors;
-    return RGB(c[0], c[1], c[2]);
+    return ColorOf(LightSquare(square) ? WhiteSquareColors : BlackSquareColors);
 }
 
 void ClearSquare(int square) {
@@ -375,8 +374,7 @@ static COLORREF MarkColour(int square, int8_t mark) {
     static constexpr COLORREF moveColours[] = {RGB(0, 128, 255), RGB(0, 176, 0), RGB(255, 0, 255)};
     static constexpr COLORREF checkColours[] = {RGB(255, 144, 0), RGB(255, 0, 255), RGB(0, 176, 0)};
     const COLORREF* colours = mark == CHECKMARK ? checkColours : moveColours;
-    const COLORREF light = RGB(WhiteSquareColors[0], WhiteSquareColors[1], WhiteSquareColors[2]);
-    const COLORREF dark = RGB(BlackSquareColors[0], BlackSquareColors[1], BlackSquareColors[2]);
+    const COLORREF light = ColorOf(WhiteSquareColors), dark = ColorOf(BlackSquareColors);
     for (int i = 0; i < 3; i++)
         if (Shows(colours[i], light) && Shows(colours[i], dark)) return colours[i];
     return FrameColour({colours[0], colours[1], colours[2]}, SquareColour(square));

@@ -97,10 +97,6 @@ void FreePieceBitmaps() {
     }
 }
 
-static COLORREF ColorOf(const BYTE rgb[3]) {
-    return RGB(rgb[0], rgb[1], rgb[2]);
-}
-
 void MakeSquareBrushes() {
     FreeSquareBrushes();
     hWhiteBrush = CreateSolidBrush(ColorOf(WhiteSquareColors));
