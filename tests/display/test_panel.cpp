@@ -261,6 +261,4 @@ TEST_F(PanelTest, TheLongestLevelTimesFitTheirField) {
         ReleaseDC(TInfo->Level->HWindow(), dc);
         EXPECT_LE(size.cx, TInfo->Level->Attr.W) << text;
     }
-    Level = normal;
-    AverageTime = 5.0;
 }

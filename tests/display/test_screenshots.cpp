@@ -103,7 +103,6 @@ TEST_F(ScreenshotTest, FramesOnTheLastMoveACheckAndThreats) {
     FillPanel();
     Screenshot(Dir() + "/board-threat-on-dark-square.png");
     EXPECT_EQ(Board[Sq("d4")].attacked, 1);
-    ShowLastMove = 0;
 }
 
 TEST_F(ScreenshotTest, PanelWhileThinking) {

@@ -19,11 +19,6 @@ bool Differ(COLORREF a, COLORREF b) {
 
 class FrameTest : public ShellTest {
 protected:
-    void TearDown() override {
-        SetColours(RGB(255, 255, 255), RGB(192, 0, 0));
-        ShowLastMove = 0;
-        ShellTest::TearDown();
-    }
     static void SetColours(COLORREF light, COLORREF dark) {
         const BYTE l[3] = {GetRValue(light), GetGValue(light), GetBValue(light)};
         const BYTE d[3] = {GetRValue(dark), GetGValue(dark), GetBValue(dark)};
