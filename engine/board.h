@@ -19,9 +19,10 @@ void CalcPieceTab();
 // The pieces of the starting position on an empty board, with their lists; the sides to
 // move and the history are left alone.
 void SetUpStartingPieces();
-// 1 when all five fields of the two moves are equal.
+// 1 when all five fields of the two moves are equal. The destination first: it tells
+// most pairs apart at once.
 inline int16_t EqMove(const MOVETYPE& a, const MOVETYPE& b) {
-    return a.movpiece == b.movpiece && a.new1 == b.new1 && a.old == b.old &&
+    return a.new1 == b.new1 && a.old == b.old && a.movpiece == b.movpiece &&
            a.content == b.content && a.spe == b.spe;
 }
 // Player and Opponent change places, as after every make and take-back of a move.

@@ -433,8 +433,14 @@ int16_t drawgame(SEARCHTYPE* S) {
 void storeline(PARAMTYPE* P) {
     SEARCHTYPE* S = P->S;
     if (Depth < LINELENGTH) {
-        *P->bestline = S->line;
-        (*P->bestline)[Depth] = MovTab[Depth];
+        // A line is read from a node's own Depth up to its first empty move, never past
+        // it nor below (each level up writes its own entry), so only that part is copied.
+        LINETYPE& to = *P->bestline;
+        to[Depth] = MovTab[Depth];
+        for (int d = Depth + 1; d < LINELENGTH; d++) {
+            to[d] = S->line[d];
+            if (S->line[d].movpiece == empty) break;
+        }
     }
     if (Depth == 0) {
         MainEvalu = S->maxval;
