@@ -2,9 +2,10 @@
 // making and taking back moves. The data itself is declared in qdldefs.h.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
-#include <utility>
 
 #include "engine/consistency.h"
 #include "engine/qdldefs.h"
@@ -61,21 +62,59 @@ inline PIECETAB& EntryOf(int s) {
     return PieceTab[Board[s].color][Board[s].index];
 }
 
+// A square's record as one 8-byte word, for make and take-back. A load of a whole record
+// is served from a recent store only when one store wrote all of it; std::swap of the
+// struct writes records partly field by field, and the next make or take-back of a move
+// through the same square then stalls on the read. So records move as whole words, and a
+// captured piece is cleared or put back in the word before it is stored.
+using RECORDWORD = uint64_t;
+static_assert(sizeof(BOARDTYPE) == sizeof(RECORDWORD) && offsetof(BOARDTYPE, piece) == 0 &&
+              offsetof(BOARDTYPE, color) == 2 && offsetof(BOARDTYPE, index) == 4 && empty == 0 &&
+              std::endian::native == std::endian::little);
+inline RECORDWORD LoadRecord(int sq) {
+    RECORDWORD w;
+    std::memcpy(&w, &Board[sq], sizeof w);
+    return w;
+}
+inline void StoreRecord(int sq, RECORDWORD w) {
+    std::memcpy(&Board[sq], &w, sizeof w);
+}
+// The record with piece and colour (its low 32 bits) replaced.
+inline RECORDWORD WithPiece(RECORDWORD w, PIECETYPE p, COLORTYPE c) {
+    return (w & ~RECORDWORD(0xFFFFFFFF)) | uint16_t(p) | RECORDWORD(uint16_t(c)) << 16;
+}
+// The list index of record w, and its list entry, read from the word itself rather than
+// from the board just written.
+inline int RecordIndex(RECORDWORD w) {
+    return int16_t(w >> 32);
+}
+inline PIECETAB& EntryOfRecord(RECORDWORD w) {
+    return PieceTab[int16_t(w >> 16)][RecordIndex(w)];
+}
+inline void ExchangeRecords(int a, int b) {
+    RECORDWORD wa = LoadRecord(a), wb = LoadRecord(b);
+    StoreRecord(a, wb);
+    StoreRecord(b, wa);
+}
+
 // The two halves of Perform. Records are exchanged whole, never cleared: a captured
 // piece's record keeps its colour and index on the square the capturer left, which is
 // all a take-back needs.
 inline void MakeOnBoard(const MOVETYPE& m) {
+    const int from = m.old, to = m.new1;
+    RECORDWORD mover = LoadRecord(from), target = LoadRecord(to);
     if (m.content != empty) {
-        Board[m.new1].piece = empty;
-        EntryOf(m.new1).ipiece = empty;
+        EntryOfRecord(target).ipiece = empty;
+        target &= ~RECORDWORD(0xFFFF); // piece empty (0); colour and index stay
     }
-    std::swap(Board[m.new1], Board[m.old]);
-    EntryOf(m.new1).isquare = m.new1;
+    StoreRecord(to, mover);
+    StoreRecord(from, target);
+    EntryOfRecord(mover).isquare = SQUARETYPE(to);
     if (m.spe == 0) return;
     if (m.movpiece == king) {
         SQUARETYPE castsquare, cornersquare;
         GenCastSquare(m.new1, castsquare, cornersquare);
-        std::swap(Board[castsquare], Board[cornersquare]);
+        ExchangeRecords(castsquare, cornersquare);
         EntryOf(castsquare).isquare = castsquare;
     } else if (m.movpiece == pawn) {
         int epsquare = (m.new1 & 7) + (m.old & 0x70);
@@ -90,21 +129,21 @@ inline void MakeOnBoard(const MOVETYPE& m) {
 }
 
 inline void TakeBackOnBoard(const MOVETYPE& m) {
-    std::swap(Board[m.old], Board[m.new1]);
-    EntryOf(m.old).isquare = m.old;
-    if (m.content != empty) {
-        BOARDTYPE& sq = Board[m.new1];
-        PIECETAB& entry = PieceTab[Opponent][sq.index];
-        entry.ipiece = m.content;
-        sq.piece = m.content;
-        sq.color = Opponent;
-        entry.isquare = m.new1;
+    const int from = m.old, to = m.new1;
+    const PIECETYPE content = m.content;
+    RECORDWORD mover = LoadRecord(to), target = LoadRecord(from);
+    if (content != empty) {
+        PieceTab[Opponent][RecordIndex(target)] = {SQUARETYPE(to), content};
+        target = WithPiece(target, content, Opponent);
     }
+    StoreRecord(from, mover);
+    StoreRecord(to, target);
+    EntryOfRecord(mover).isquare = SQUARETYPE(from);
     if (m.spe == 0) return;
     if (m.movpiece == king) {
         SQUARETYPE castsquare, cornersquare;
         GenCastSquare(m.new1, castsquare, cornersquare);
-        std::swap(Board[cornersquare], Board[castsquare]);
+        ExchangeRecords(cornersquare, castsquare);
         EntryOf(cornersquare).isquare = cornersquare;
     } else if (m.movpiece == pawn) {
         int epsquare = (m.new1 & 7) + (m.old & 0x70);
