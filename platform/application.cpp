@@ -110,13 +110,9 @@ static void* ReadFontConfiguration(void*) {
     return nullptr;
 }
 
-// The screen font needs the machine's font configuration, dozens of small files that take
-// milliseconds to parse. Nothing of the window system is needed for that, so it is read on
-// a thread of its own while the application connects to the display; Qt then finds it
-// loaded. A new thread tends to start on its creator's processor and to hold it until the
-// scheduler moves one of them, so it asks for any other processor the program may use.
-// Returns false if no thread was started.
-static bool StartFontConfiguration(pthread_t* thread) {
+// A new thread tends to start on its creator's processor and to hold it until the
+// scheduler moves one of them: it asks for any other processor the program may use.
+bool StartThreadElsewhere(void* (*run)(void*), pthread_t* thread) {
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) return false;
     cpu_set_t others;
@@ -126,7 +122,7 @@ static bool StartFontConfiguration(pthread_t* thread) {
         CPU_CLR(here, &others);
         pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
     }
-    const bool started = pthread_create(thread, &attributes, ReadFontConfiguration, nullptr) == 0;
+    const bool started = pthread_create(thread, &attributes, run, nullptr) == 0;
     pthread_attr_destroy(&attributes);
     return started;
 }
@@ -162,10 +158,16 @@ void InitPlatform(int argc, char** argv) {
     // application exists spares the search for a global menu service on the session bus
     // when the first bar is made.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The screen font needs the machine's font configuration, dozens of small files that
+    // take milliseconds to parse. Nothing of the window system is needed for that, so it
+    // is read while the application connects to the display; Qt then finds it loaded.
     pthread_t fontConfiguration;
-    const bool reading = StartFontConfiguration(&fontConfiguration);
+    const bool reading = StartThreadElsewhere(ReadFontConfiguration, &fontConfiguration);
     qtApp = new QApplication(savedArgc, argv);
     ConnectSessionBusEarly();
+    const double ratio = qtApp->devicePixelRatio();
+    screenScale = ratio > 1.0 ? int(std::lround(ratio)) : 1;
+    StartSurfaceReserve(screenScale);
     if (reading)
         pthread_join(fontConfiguration, nullptr);
     else
@@ -180,8 +182,6 @@ void InitPlatform(int argc, char** argv) {
     UseLanguageOfEnvironment();
     LoadScreenFont();
     iconImages.join();
-    double ratio = qtApp->devicePixelRatio();
-    screenScale = ratio > 1.0 ? int(std::lround(ratio)) : 1;
     QMenuBar probe;
     probe.setNativeMenuBar(false); // as our windows' bars
     probe.addAction(QStringLiteral("&File"));

@@ -8,12 +8,20 @@
 
 #include "platform/messages.h"
 
+#include <cstddef>
 #include <string>
 
 // Starts the window system once (Qt, the screen font); later calls do nothing. Every
 // function of the layer calls it when needed, so tests need not.
 void InitPlatform(int argc, char** argv);
 void InitPlatform();
+
+// A window's surfaces are fresh memory, whose every page costs a fault at its first
+// touch. A program that knows how many bytes its first window's surfaces take (at one
+// device pixel per pixel) says so before the window system starts, and those pages are
+// faulted in on another processor while it starts; the first window's surfaces are laid
+// out in them. Later calls do nothing; the pixels are the same either way.
+void ReserveSurfaceMemory(size_t bytes);
 
 // TRUE on a platform without a screen (QT_QPA_PLATFORM=offscreen): tests.
 BOOL IsOffscreenPlatform();

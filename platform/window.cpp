@@ -127,13 +127,18 @@ BOOL Window::Create() {
             if (QFile::exists(path)) frame->setWindowIcon(QPixmap::fromImage(ReadPng(path)));
         }
     }
-    native_->surface = new Bitmap(clientW, clientH, ScreenScale(), false, 0xFFFFFFFFu);
+    const int scale = ScreenScale();
+    native_->surface =
+        new Bitmap(clientW, clientH, scale, false, SurfaceImage(clientW * scale, clientH * scale));
+    native_->surface->image.fill(0xFFFFFFFFu);
     if (class_.Cursor) native_->client->setCursor(class_.Cursor->cursor);
     if (Attr.Style & WS_DISABLED) EnableWindow(this, FALSE);
     if (Attr.Menu) SetMenu(this, Attr.Menu);
     for (Window* child : std::vector<Window*>(children_))
         if (child->AutoCreate && !child->native_) child->Create();
     SetupWindow();
+    // The reserved memory is the first window's; the windows made later take their own.
+    if (!(Attr.Style & WS_CHILD)) CloseSurfaceReserve();
     InvalidateRect(this, nullptr, TRUE);
     if (Attr.Style & WS_VISIBLE) ShowWindow(this, SW_SHOW);
     return TRUE;

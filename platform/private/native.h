@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include <pthread.h>
+
 class QMenu;
 class ClientWidget;
 
@@ -170,11 +172,23 @@ void UseLanguageOfEnvironment();
 int ScreenScale();         // device pixels per logical pixel of every surface
 const QFont& ScreenFont(); // DejaVu Sans at the screen font size
 int MenuBarHeight();
+// Starts `run` on a thread that may run on any processor of the program but the caller's;
+// false when no thread could be made.
+bool StartThreadElsewhere(void* (*run)(void*), pthread_t* thread);
 // A PNG file or resource, read by Qt's built-in decoder. Naming the format and turning
 // off detection keeps Qt from loading every image plugin to ask whether it reads PNG.
 QImage ReadPng(const QString& path);
 QRgb ToQRgb(COLORREF color);
 COLORREF FromQRgb(QRgb rgb);
+
+// The memory of window surfaces (surfacememory.cpp). StartSurfaceReserve maps the
+// reserve asked for by ReserveSurfaceMemory at the screen's scale and has its pages faulted
+// in on another thread; SurfaceImage is a w x h RGB32 image in it while it has room (an
+// ordinary image after that); CloseSurfaceReserve gives back what is left, and the rest
+// goes with the last image in it.
+void StartSurfaceReserve(int scale);
+QImage SurfaceImage(int w, int h);
+void CloseSurfaceReserve();
 
 // Surfaces (drawing.cpp).
 // Layer-internal: whether a flush should call the test hook (set while repainting).
