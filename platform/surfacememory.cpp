@@ -59,6 +59,10 @@ void StartSurfaceReserve(int scale) {
     const size_t bytes = (wantedBytes * size_t(scale) * size_t(scale) + page - 1) / page * page;
     void* base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (base == MAP_FAILED) return;
+    // Not inherited by a child process: a fork write-protects every private page, so each
+    // touched page would fault again at its next write. (Without a session bus, the
+    // accessibility bridge's connection forks for its autolaunch while the window is built.)
+    madvise(base, bytes, MADV_DONTFORK);
     reserve.base = static_cast<char*>(base);
     reserve.size = bytes;
     reserve.open = true;
