@@ -42,6 +42,12 @@ static int count(uint8_t b) {
     return BitCount[b];
 }
 
+// The pawn-structure value (<= 0) of one colour's pawn files.
+static int16_t StructureValue(SETOFFILE one, SETOFFILE dob) {
+    SETOFFILE iso = one & SETOFFILE(~(SETOFFILE(one << 1) | (one >> 1)));
+    return int16_t(-(8 * count(dob) + 20 * count(iso) + 40 * count(iso & dob)));
+}
+
 // Material sums are made in 32 bits and saturated into 16: a set-up position with many
 // heavy pieces would leave the 16-bit range, and the sums feed materiallevel (which sizes
 // the 8-bit attack values) and mating.
@@ -170,6 +176,7 @@ static void CalcPawnFiles() {
             pb.dob |= pb.one & pawntab[c][r];
             pb.one |= pawntab[c][r];
         }
+        pb.value = StructureValue(pb.one, pb.dob);
     }
 }
 
@@ -278,9 +285,15 @@ void CalcPVTable() {
 }
 
 int16_t pawnstrval(DEPTHTYPE depth, COLORTYPE color) {
-    SETOFFILE one = pawnbit[depth][color].one, dob = pawnbit[depth][color].dob;
-    SETOFFILE iso = one & SETOFFILE(~(SETOFFILE(one << 1) | (one >> 1)));
-    return int16_t(-(8 * count(dob) + 20 * count(iso) + 40 * count(iso & dob)));
+    return StructureValue(pawnbit[depth][color].one, pawnbit[depth][color].dob);
+}
+
+// After a change of pawnbit[Depth][color]: its value anew, and the change against the
+// ply before.
+static int16_t Restructured(COLORTYPE color) {
+    PAWNBIT& pb = pawnbit[Depth][color];
+    pb.value = StructureValue(pb.one, pb.dob);
+    return int16_t(pb.value - pawnbit[Depth - 1][color].value);
 }
 
 int16_t movepawnstrval(COLORTYPE color, FILETYPE new1, FILETYPE old) {
@@ -290,7 +303,7 @@ int16_t movepawnstrval(COLORTYPE color, FILETYPE new1, FILETYPE old) {
     pb.dob |= pb.one & temp;
     pb.one = (pb.one & temp2) | pb.dob | temp;
     pb.dob &= temp2;
-    return int16_t(pawnstrval(Depth, color) - pawnstrval(Depth - 1, color));
+    return Restructured(color);
 }
 
 // Takes a pawn of color off file f in pawnbit[Depth].
@@ -316,8 +329,7 @@ MAXTYPE StatEvaluPawns(const MOVETYPE& move) {
         } else {
             RemovePawn(Player, move.old & 7);
             value = PieceValue[move.movpiece] + PVTable[Player][move.movpiece][move.old] -
-                    PieceValue[pawn] - PVTable[Player][pawn][move.old] + pawnstrval(Depth, Player) -
-                    pawnstrval(Depth - 1, Player);
+                    PieceValue[pawn] - PVTable[Player][pawn][move.old] + Restructured(Player);
         }
     }
     if (move.content != empty) value += CaptureValue(move);
@@ -325,7 +337,7 @@ MAXTYPE StatEvaluPawns(const MOVETYPE& move) {
         value += movepawnstrval(Player, FILETYPE(move.new1 & 7), FILETYPE(move.old & 7));
     if (move.content == pawn || (move.spe && move.movpiece == pawn)) {
         RemovePawn(Opponent, move.new1 & 7);
-        value -= pawnstrval(Depth, Opponent) - pawnstrval(Depth - 1, Opponent);
+        value -= Restructured(Opponent);
     }
     return MAXTYPE(value + PVTable[Player][move.movpiece][move.new1] -
                    PVTable[Player][move.movpiece][move.old]);

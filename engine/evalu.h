@@ -4,10 +4,13 @@
 
 #include "engine/qdldefs.h"
 
-// Pawn files of one colour: one = files with a pawn, dob = files with two or more.
+// Pawn files of one colour: one = files with a pawn, dob = files with two or more; value
+// their pawnstrval, kept with them so that a move that changes them compares with the
+// ply before without working that out again.
 struct PAWNBIT {
     SETOFFILE one;
     SETOFFILE dob;
+    int16_t value;
 };
 using PAWNBITTYPE = std::array<PAWNBIT, 2>; // by COLORTYPE
 

@@ -110,7 +110,7 @@ TEST(PawnStructure, Values) {
         {0x07, 0x02, -8},
     };
     for (const Case& c : cases) {
-        pawnbit[-1][white] = {c.one, c.dob};
+        pawnbit[-1][white] = {c.one, c.dob, 0};
         EXPECT_EQ(pawnstrval(-1, white), c.value) << int(c.one) << "/" << int(c.dob);
     }
 }
@@ -129,6 +129,14 @@ TEST(StatEvalu, PawnFilesFollowCapturesAndPromotions) {
                    pawnstrval(0, white) - before + PVTable[white][queen][Sq("b8")] -
                    PVTable[white][queen][Sq("b7")];
     EXPECT_EQ(value, expected);
+    EXPECT_EQ(pawnbit[0][white].value, pawnstrval(0, white));
+    // The captured side's files and their kept value: its only pawn, isolated, is gone.
+    Prepare("4k3/8/8/3p4/8/4N3/8/4K3 w - -");
+    value = StatEvalu(Move("e3", "d5", knight, pawn));
+    EXPECT_EQ(pawnbit[0][black].one, 0);
+    EXPECT_EQ(pawnbit[0][black].value, 0);
+    EXPECT_EQ(value, 256 + PVTable[black][pawn][Sq("d5")] - 20 + PVTable[white][knight][Sq("d5")] -
+                         PVTable[white][knight][Sq("e3")]);
     Depth = -1;
 }
 
