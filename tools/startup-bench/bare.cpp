@@ -10,7 +10,10 @@ int main(int argc, char** argv) {
     if (argc != 4) return 2;
     QWidget window;
     window.setWindowTitle(QString::fromLocal8Bit(argv[3]));
-    window.setFixedSize(std::atoi(argv[1]), std::atoi(argv[2]));
+    // The size comes in device pixels, as the bench read it off the screen; under a scale
+    // factor the window is given the logical size that covers the same pixels.
+    const qreal ratio = app.devicePixelRatio();
+    window.setFixedSize(qRound(std::atoi(argv[1]) / ratio), qRound(std::atoi(argv[2]) / ratio));
     window.show();
     return app.exec();
 }

@@ -188,7 +188,9 @@ static double Median(std::vector<double> v) {
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 21;
     const fs::path self = fs::canonical("/proc/self/exe").parent_path();
-    const std::string program = argc > 2 ? argv[2] : (self / "quendal").string();
+    // Absolute, because every start runs in a scratch directory of its own.
+    const std::string program =
+        argc > 2 ? fs::absolute(argv[2]).string() : (self / "quendal").string();
     const std::string bare = (self / "bare-window").string();
     if (runs < 1 || !fs::exists(program) || !fs::exists(bare)) {
         std::fprintf(stderr, "usage: startup-bench [RUNS] [PROGRAM] (beside bare-window)\n");
