@@ -163,9 +163,13 @@ static void MakeDirectories(const std::string& dir) {
 
 bool OpenLog() {
     if (OutputFile) std::fclose(OutputFile);
-    const std::string dir = LogDirectory();
-    MakeDirectories(dir);
-    OutputFile = std::fopen((dir + "/" + LOGFILENAME).c_str(), "w");
+    const std::string dir = LogDirectory(), path = dir + "/" + LOGFILENAME;
+    // The directories are made only when missing: trying each costs a system call per level.
+    OutputFile = std::fopen(path.c_str(), "w");
+    if (!OutputFile) {
+        MakeDirectories(dir);
+        OutputFile = std::fopen(path.c_str(), "w");
+    }
     if (!OutputFile) {
         MessageBox(nullptr, tr("Unable to open log file.\nLogging disabled"), tr("Quendal"),
                    MB_OK | MB_ICONEXCLAMATION);

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,16 +60,22 @@ std::string ProfilePath(const char* fileName) {
     return ProfileDirectory() + "/" + fileName;
 }
 
+// Through stdio: a stream would make a locale at each of the start's dozen look-ups.
 ProfileText ReadProfile(const std::string& path) {
     ProfileText text;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    bool first = true;
-    while (std::getline(in, line)) {
-        if (first) text.crlf = !line.empty() && line.back() == '\r';
-        first = false;
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) return text;
+    std::string all;
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) all.append(chunk, n);
+    std::fclose(in);
+    for (size_t start = 0; start < all.size();) {
+        size_t end = std::min(all.find('\n', start), all.size());
+        std::string line = all.substr(start, end - start);
+        if (start == 0) text.crlf = !line.empty() && line.back() == '\r';
         if (!line.empty() && line.back() == '\r') line.pop_back();
         text.lines.push_back(std::move(line));
+        start = end + 1;
     }
     return text;
 }
