@@ -4,6 +4,7 @@
 #include "platform/private/native.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QVariant>
 
@@ -26,6 +27,7 @@ public:
     std::vector<MenuNode> items;
     HWND shownIn = nullptr;
     std::vector<QMenu*> qtMenus; // made for the bar, deleted when it is refilled
+    bool popupsMade = false;     // qtMenus holds the popups of the bar it is in
 };
 
 static std::unordered_set<Menu*> liveMenus;
@@ -80,6 +82,7 @@ void DetachMenu(HMENU menu) {
     }
     for (QMenu* m : menu->qtMenus) delete m;
     menu->qtMenus.clear();
+    menu->popupsMade = false;
 }
 
 static void ApplyState(const MenuNode& node) {
@@ -118,19 +121,69 @@ static void FillPopup(HWND hwnd, Menu* menu, QMenu* qmenu, std::vector<MenuNode>
     }
 }
 
+void MakeMenuPopups(HWND hwnd) {
+    Menu* menu = IsWindow(hwnd) ? hwnd->NativeSide()->menu : nullptr;
+    if (!menu || menu->popupsMade) return;
+    menu->popupsMade = true;
+    for (MenuNode& node : menu->items) {
+        if (!(node.flags & MF_POPUP) || !node.action) continue;
+        auto* bar = static_cast<QWidget*>(node.action->parent());
+        auto* popup = new QMenu(node.action->text(), bar);
+        menu->qtMenus.push_back(popup);
+        FillPopup(hwnd, menu, popup, node.popup);
+        node.action->setMenu(popup);
+    }
+}
+
+// The popups are made when the user first reaches for the bar, before it acts: at a key
+// pressed in the window (the shortcut map matches an Alt+letter only after the focus
+// widget has seen it, and must find the bar's shortcuts as the popups leave them), or the
+// mouse or a key at the bar.
+class PopupMaker : public QObject {
+public:
+    PopupMaker(QWidget* watched, bool keysOnly) : QObject(watched), keysOnly_(keysOnly) {
+        setObjectName(Name);
+    }
+    static inline const QString Name = QStringLiteral("quendal-popup-maker");
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::ShortcutOverride:
+            case QEvent::KeyPress: break;
+            case QEvent::Enter:
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonPress:
+                if (!keysOnly_) break;
+                return false;
+            default: return false;
+        }
+        MakeMenuPopups(WindowFromWidget(static_cast<QWidget*>(watched)));
+        return false;
+    }
+
+private:
+    bool keysOnly_;
+};
+
+static void WatchForPopups(QWidget* widget, bool keysOnly) {
+    if (!widget->findChild<QObject*>(PopupMaker::Name, Qt::FindDirectChildrenOnly))
+        widget->installEventFilter(new PopupMaker(widget, keysOnly));
+}
+
 static void ApplyMenuToBar(HWND hwnd) {
     Window::Native* n = hwnd->NativeSide();
     Menu* menu = n->menu;
     if (!menu || !n->bar) return;
+    WatchForPopups(n->bar, false);
+    WatchForPopups(n->helpBar, false);
+    WatchForPopups(n->client, true);
     QMenuBar* bar = n->bar;
     for (MenuNode& node : menu->items) {
         if (node.flags & MF_HELP) bar = n->helpBar; // this one and the rest at the right end
         QString text = QString::fromUtf8(tr(node.text.c_str()));
         if (node.flags & MF_POPUP) {
-            auto* popup = new QMenu(text, bar);
-            menu->qtMenus.push_back(popup);
-            FillPopup(hwnd, menu, popup, node.popup);
-            node.action = bar->addMenu(popup);
+            // Its QMenu waits for MakeMenuPopups: making the popups is much of a window's
+            // start, and nothing shows them before the user reaches for the bar.
+            node.action = bar->addAction(text);
             ApplyState(node);
         } else if (node.flags & MF_SEPARATOR) {
             node.action = bar->addSeparator();

@@ -143,6 +143,7 @@ static QAction* FindAction(QWidget* menuOwner, UINT id, const QString& idKey) {
 
 static QAction* ActionFor(HWND hwnd, UINT id) {
     if (!IsWindow(hwnd) || !hwnd->NativeSide()->bar) return nullptr;
+    MakeMenuPopups(hwnd); // as the user's opening of the popup would
     QString key = QString::number(id);
     Window::Native* n = hwnd->NativeSide();
     if (QAction* a = FindAction(n->bar, id, key)) return a;
@@ -198,6 +199,7 @@ BOOL SaveWindowImage(HWND hwnd, const char* path) {
 
 BOOL SavePopupImage(HWND hwnd, const char* barText, const char* path) {
     if (!IsWindow(hwnd) || !hwnd->NativeSide()->bar) return FALSE;
+    MakeMenuPopups(hwnd);
     Window::Native* n = hwnd->NativeSide();
     QString wanted = QString::fromUtf8(barText);
     for (QMenuBar* bar : {n->bar, n->helpBar})

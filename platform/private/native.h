@@ -164,6 +164,9 @@ QWidget* FrameWidgetOf(HWND hwnd);
 
 // Menus (menu.cpp): a window's menu bar is refilled from its menu.
 void DetachMenu(HMENU menu);
+// The QMenus of the popups of the window's bar, made when first needed (a user reaching for
+// the bar, a test choosing an item); nothing when they exist.
+void MakeMenuPopups(HWND hwnd);
 
 // Translation (translate.cpp): the language the environment asks for, chosen at start.
 void UseLanguageOfEnvironment();
