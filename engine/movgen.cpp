@@ -29,6 +29,19 @@ static constexpr std::array<ATTACKTABTYPE, 240> InitialAttack = MakeAttackTab();
 
 ATTACKTABTYPE attack[240] = {};
 
+static constexpr std::array<std::array<SQUARESET, 8>, BOARDSIZE> MakeReachTab() {
+    std::array<std::array<SQUARESET, 8>, BOARDSIZE> tab{};
+    const ATTACKTABTYPE* at = InitialAttack.data() + 120;
+    for (int from = 0; from < BOARDSIZE; from++)
+        for (int p = king; p < pawn; p++)
+            for (int to = 0; to < BOARDSIZE; to++)
+                if (OnBoard(from) && OnBoard(to) && (at[to - from].pieceset & BitTab[p]) != 0)
+                    tab[from][p] |= SquareBit(to);
+    return tab;
+}
+
+constexpr std::array<std::array<SQUARESET, 8>, BOARDSIZE> ReachTab = MakeReachTab();
+
 // The table is also filled before main, so no user of Attacks depends on start-up order.
 static const bool attackfilled = [] {
     for (int i = 0; i < 240; i++) attack[i] = InitialAttack[i];
@@ -52,16 +65,10 @@ int16_t PawnAttacks(COLORTYPE acolor, SQUARETYPE square) {
 
 int16_t Attacks(COLORTYPE acolor, SQUARETYPE square) {
     if (PawnAttacks(acolor, square)) return 1;
-    // The table lookup comes first: the bits of a captured entry and of a pawn in the
-    // officer range (PawnAttacks has seen it) never occur in the table.
+    // A pawn in the officer range: PawnAttacks has seen it.
     const PIECETAB* list = PieceTab[acolor];
-    for (int i = OfficerNo[acolor]; i >= 0; i--) {
-        PIECETYPE p = list[i].ipiece;
-        int from = list[i].isquare;
-        const ATTACKTABTYPE& e = AttackTab[square - from];
-        if ((e.pieceset & BitTab[p]) == 0) continue;
-        if (p == king || p == knight || PathClear(from, square, e.direction)) return 1;
-    }
+    for (int i = OfficerNo[acolor]; i >= 0; i--)
+        if (OfficerAttacks(list[i], square)) return 1;
     return 0;
 }
 

@@ -53,6 +53,57 @@ inline int16_t PieceAttacks(PIECETYPE apiece, COLORTYPE acolor, SQUARETYPE asqua
     while (s != square && Board[s].piece == empty);
     return s == square;
 }
+// A set of board squares, one bit each: bit 8 * rank + file.
+using SQUARESET = uint64_t;
+inline constexpr int SquareIndex(int square) {
+    return (square + (square & 7)) >> 1;
+}
+inline constexpr SQUARESET SquareBit(int square) {
+    return SQUARESET(1) << SquareIndex(square);
+}
+// ReachTab[square][piece]: the squares whose attack-table entry, seen from an officer of
+// that kind on square, holds its kind, whatever stands between; none for empty and pawn.
+// Eight kinds to a row, so that an entry's place is a shift and an add.
+extern const std::array<std::array<SQUARESET, 8>, BOARDSIZE> ReachTab;
+// Where the officers of colour c could attack: the union of their ReachTab sets. Without
+// a branch, as a captured entry and a pawn inside the officer range reach nothing.
+inline SQUARESET OfficerReach(COLORTYPE c) {
+    SQUARESET all = 0;
+    const PIECETAB* list = PieceTab[c];
+    for (int i = OfficerNo[c]; i >= 0; i--) all |= ReachTab[list[i].isquare][list[i].ipiece];
+    return all;
+}
+// The squares the pawns of colour c attack, whatever stands there.
+inline SQUARESET PawnReach(COLORTYPE c) {
+    SQUARESET pawns = 0;
+    const PIECETAB* list = PieceTab[c];
+    for (int i = PawnNo[c]; i >= 1; i--)
+        pawns |= SQUARESET(list[i].ipiece == pawn) << SquareIndex(list[i].isquare);
+    constexpr SQUARESET filea = 0x0101010101010101, fileh = filea << 7;
+    if (c == white) return ((pawns << 7) & ~fileh) | ((pawns << 9) & ~filea);
+    return ((pawns >> 9) & ~fileh) | ((pawns >> 7) & ~filea);
+}
+// The enemy pieces that stand on targets, but not on skip, as a set of their list
+// indexes (bit i for PieceTab[Opponent][i]); the king, index 0, is never among them.
+// Without a branch: which pieces qualify changes from node to node at random.
+inline uint32_t Victims(SQUARESET targets, int skip) {
+    uint32_t set = 0;
+    const PIECETAB* list = PieceTab[Opponent];
+    for (int i = PawnNo[Opponent]; i >= 1; i--) {
+        int sq = list[i].isquare;
+        bool hit = (list[i].ipiece != empty) & (sq != skip) & ((targets >> SquareIndex(sq)) & 1);
+        set |= uint32_t(hit) << i;
+    }
+    return set;
+}
+// The piece of an entry in the officer range of its list attacks square. The table test
+// comes first: the bits of a captured entry and of a pawn never occur in the table.
+inline bool OfficerAttacks(const PIECETAB& e, int square) {
+    PIECETYPE p = e.ipiece;
+    const ATTACKTABTYPE& t = AttackTab[square - e.isquare];
+    if ((t.pieceset & BitTab[p]) == 0) return false;
+    return p == king || p == knight || PathClear(e.isquare, square, t.direction);
+}
 // An officer of Player that may capture: gathered once per position by Capturers, so that
 // the loops over victims and attackers stay short. Valid while the position is unchanged.
 struct CAPTURER {

@@ -1,6 +1,7 @@
 #include "engine/search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstdio>
 
@@ -158,25 +159,40 @@ int16_t pawnpromotiongen(PARAMTYPE* P) {
     return 0;
 }
 
+// What a node knows of its side's capturers: where its officers and its pawns could
+// capture, and the officers' records (Capturers), gathered only once a victim lies in
+// their reach, as most nodes never need them. Every candidate is taken back before the
+// next, so the pieces stand still while the node runs.
+struct NODECAPTURERS {
+    SQUARESET reach;     // OfficerReach(Player)
+    SQUARESET pawnreach; // PawnReach(Player); every square until taken
+    int n;               // -1 until gathered
+    CAPTURER by[PIECETABSIZE];
+};
+
 // Every capture of the piece on newsq: pawns first, then officers, least valuable first.
-// by holds the node's capturing officers (Capturers), gathered once per node: every
-// candidate is taken back before the next, so they stand still while the node runs.
-// Inlined into both callers: the victim loop calls it for every victim of every node.
-[[gnu::always_inline]] inline int16_t capmovgen(SQUARETYPE newsq, PARAMTYPE* P, const CAPTURER* by,
-                                                int n) {
+// Where no pawn or no officer could capture, none is tested. Inlined into both callers:
+// the victim loop calls it for every victim of every node.
+[[gnu::always_inline]] inline int16_t capmovgen(SQUARETYPE newsq, PARAMTYPE* P,
+                                                NODECAPTURERS& cap) {
     MOVETYPE& m = MovTab[Depth];
     m.content = Board[newsq].piece;
     m.spe = 0;
     m.new1 = newsq;
     m.movpiece = pawn;
-    int nxtsq = newsq - PawnDir[Player];
-    for (int sq = nxtsq - 1; sq <= nxtsq + 1; sq += 2) {
-        if (!OnBoard(sq) || !Holds(sq, pawn, Player)) continue;
-        m.old = SQUARETYPE(sq);
-        if (LastRank(newsq) ? pawnpromotiongen(P) : loopbody(P)) return 1;
+    SQUARESET bit = SquareBit(newsq);
+    if ((cap.pawnreach & bit) != 0) {
+        int nxtsq = newsq - PawnDir[Player];
+        for (int sq = nxtsq - 1; sq <= nxtsq + 1; sq += 2) {
+            if (!OnBoard(sq) || !Holds(sq, pawn, Player)) continue;
+            m.old = SQUARETYPE(sq);
+            if (LastRank(newsq) ? pawnpromotiongen(P) : loopbody(P)) return 1;
+        }
     }
-    for (int k = 0; k < n; k++) {
-        const CAPTURER& c = by[k];
+    if ((cap.reach & bit) == 0) return 0;
+    if (cap.n < 0) cap.n = Capturers(cap.by);
+    for (int k = 0; k < cap.n; k++) {
+        const CAPTURER& c = cap.by[k];
         if (!CapturerAttacks(c, newsq)) continue;
         m.old = SQUARETYPE(c.square);
         m.movpiece = c.piece;
@@ -257,11 +273,13 @@ void searchmovgen(PARAMTYPE* P) {
         if (loopbody(P)) return;
     }
     // Step 2. Recaptures on the square of the previous move.
-    CAPTURER by[PIECETABSIZE];
-    int n = Capturers(by);
+    NODECAPTURERS cap;
+    cap.reach = OfficerReach(Player);
+    cap.pawnreach = ~SQUARESET(0);
+    cap.n = -1;
     if (prev.movpiece != empty && prev.movpiece != king) {
         S->movgentype = specialcap;
-        if (capmovgen(prev.new1, P, by, n)) return;
+        if (capmovgen(prev.new1, P, cap)) return;
     }
     // Step 3. The killers of this depth, if still possible.
     S->movgentype = kill;
@@ -273,11 +291,14 @@ void searchmovgen(PARAMTYPE* P) {
     }
     // Step 4. Other captures, most valuable victim first.
     S->movgentype = norml;
-    for (int i = 1; i <= PawnNo[Opponent]; i++) {
-        const PIECETAB& victim = PieceTab[Opponent][i];
-        if (victim.ipiece == empty) continue;
-        if (prev.movpiece != empty && victim.isquare == prev.new1) continue;
-        if (capmovgen(victim.isquare, P, by, n)) return;
+    // Only the pieces a pawn or an officer could reach, in list order; step 2 has done
+    // the piece on the previous move's square.
+    int recaptured = prev.movpiece != empty ? prev.new1 : -1;
+    cap.pawnreach = PawnReach(Player);
+    uint32_t victims = Victims(cap.reach | cap.pawnreach, recaptured);
+    for (; victims != 0; victims &= victims - 1) {
+        const PIECETAB& victim = PieceTab[Opponent][std::countr_zero(victims)];
+        if (capmovgen(victim.isquare, P, cap)) return;
     }
     if (S->capturesearch) {
         // Step 5. In the capture search: the push of this side's seventh-rank pawn.

@@ -82,6 +82,59 @@ TEST(Attacks, ThroughTheListsAfterCapturesAndPromotions) {
     EXPECT_EQ(Attacks(white, Sq("h2")), 0);
 }
 
+// The reach sets against the walks: where a piece of colour c attacks, its set holds
+// the square (the officers' set may hold more, the pawns' exactly those).
+void ExpectReachHoldsTheAttacks(const std::string& where) {
+    for (int c = white; c <= black; c++) {
+        COLORTYPE color = COLORTYPE(c);
+        SQUARESET officers = OfficerReach(color), pawns = PawnReach(color);
+        for (int sq = 0; sq < BOARDSIZE; sq++) {
+            if (!OnBoard(sq)) continue;
+            bool attacked = false;
+            for (int i = OfficerNo[c]; i >= 0; i--) {
+                const PIECETAB& e = PieceTab[c][i];
+                if (e.ipiece != empty && e.ipiece != pawn &&
+                    PieceAttacks(e.ipiece, color, e.isquare, SQUARETYPE(sq)))
+                    attacked = true;
+            }
+            if (attacked) {
+                EXPECT_NE(officers & SquareBit(sq), 0u) << where << " colour " << c << " " << sq;
+            }
+            EXPECT_EQ((pawns & SquareBit(sq)) != 0, PawnAttacks(color, SQUARETYPE(sq)) != 0)
+                << where << " colour " << c << " " << sq;
+        }
+    }
+}
+
+TEST(Reach, HoldsEverySquareThePiecesAttack) {
+    // On an empty board an officer reaches exactly the squares it attacks.
+    ClearBoard();
+    for (int p = king; p <= knight; p++)
+        for (int from = 0; from < BOARDSIZE; from++)
+            for (int to = 0; to < BOARDSIZE; to++) {
+                if (!OnBoard(from) || !OnBoard(to)) continue;
+                EXPECT_EQ((ReachTab[from][p] & SquareBit(to)) != 0,
+                          PieceAttacks(PIECETYPE(p), white, SQUARETYPE(from), SQUARETYPE(to)) != 0)
+                    << p << " " << from << "-" << to;
+            }
+    // In play, after every move and its take-back too: captures leave empty entries, a
+    // promotion an officer in the pawn range and, taken back, a pawn in the officer range.
+    for (const PerftCase& c : ReadPerftData()) {
+        LoadFen(c.fen);
+        ExpectReachHoldsTheAttacks(c.name);
+        Depth++;
+        MOVETYPE list[MAXMOVES + 1];
+        int n = ListMoves(list);
+        for (int i = 1; i <= n; i++) {
+            Perform(list[i], 0);
+            ExpectReachHoldsTheAttacks(c.name + " after " + Coord(list[i]));
+            Perform(list[i], 1);
+            ExpectReachHoldsTheAttacks(c.name + " back from " + Coord(list[i]));
+        }
+        Depth--;
+    }
+}
+
 int Castling(COLORTYPE c) {
     CASTDIRTYPE cast;
     int saved = Depth;
