@@ -193,7 +193,9 @@ static void ApplyMenuToBar(HWND hwnd) {
         }
     }
     n->helpBar->setVisible(!n->helpBar->actions().isEmpty());
-    n->bar->adjustSize();
+    // A window lays its bar out when it is first shown; one shown before takes the new
+    // items' size now.
+    if (n->frame->testAttribute(Qt::WA_WState_Created)) n->bar->adjustSize();
 }
 
 BOOL SetMenu(HWND hwnd, HMENU menu) {
