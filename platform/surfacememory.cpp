@@ -2,8 +2,8 @@
 //
 // A surface is fresh memory, and the kernel takes a page fault at the first touch of each
 // of its pages: for a main window of a megabyte or more that is about a millisecond before
-// it can be shown. A thread on another processor touches the pages of a reserve while the
-// application starts, and the first window's surfaces are laid out in it one after the
+// it can be shown. A thread on another processor fills the pages of a reserve white while
+// the application starts, and the first window's surfaces are laid out in it one after the
 // other, each in pages the thread has finished with. (Asking the kernel to fault in the
 // whole range at once would hold the process's memory map meanwhile, and the main thread
 // maps files and memory all through its start.)
@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstring>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -40,13 +41,13 @@ void ReserveSurfaceMemory(size_t bytes) {
     if (!platformUp) wantedBytes = bytes;
 }
 
-// Each write to a page that is not there yet maps a zeroed one; the zero written keeps it so.
+// Each page is filled white, as every surface starts: the first write maps it, and the
+// main thread need not fill it again.
 static void* TouchPages(void*) {
     const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    volatile char* const base = reserve.base;
     for (size_t at = 0; at < reserve.size && !stopTouching.load(std::memory_order_relaxed);
          at += page) {
-        base[at] = 0;
+        std::memset(reserve.base + at, 0xFF, page);
         touched.store(at + page, std::memory_order_release);
     }
     return nullptr;
@@ -87,8 +88,11 @@ QImage SurfaceImage(int w, int h) {
     const size_t bytesPerLine = size_t(w) * 4;
     const size_t bytes = bytesPerLine * size_t(h);
     const size_t end = reserve.used + (bytes + 63) / 64 * 64; // 64-byte aligned starts
-    if (!reserve.open || end > touched.load(std::memory_order_acquire))
-        return QImage(w, h, QImage::Format_RGB32);
+    if (!reserve.open || end > touched.load(std::memory_order_acquire)) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(0xFFFFFFFFu);
+        return image;
+    }
     uchar* pixels = reinterpret_cast<uchar*>(reserve.base + reserve.used);
     reserve.used = end;
     ++reserve.images;

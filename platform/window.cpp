@@ -130,7 +130,6 @@ BOOL Window::Create() {
     const int scale = ScreenScale();
     native_->surface =
         new Bitmap(clientW, clientH, scale, false, SurfaceImage(clientW * scale, clientH * scale));
-    native_->surface->image.fill(0xFFFFFFFFu);
     if (class_.Cursor) native_->client->setCursor(class_.Cursor->cursor);
     if (Attr.Style & WS_DISABLED) EnableWindow(this, FALSE);
     if (Attr.Menu) SetMenu(this, Attr.Menu);

@@ -186,7 +186,7 @@ COLORREF FromQRgb(QRgb rgb);
 
 // The memory of window surfaces (surfacememory.cpp). StartSurfaceReserve maps the
 // reserve asked for by ReserveSurfaceMemory at the screen's scale and has its pages faulted
-// in on another thread; SurfaceImage is a w x h RGB32 image in it while it has room (an
+// in on another thread; SurfaceImage is a white w x h RGB32 image in it while it has room (an
 // ordinary image after that); CloseSurfaceReserve gives back what is left, and the rest
 // goes with the last image in it.
 void StartSurfaceReserve(int scale);
