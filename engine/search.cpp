@@ -223,6 +223,9 @@ int16_t noncapmovgen(SQUARETYPE oldsq, PARAMTYPE* P) {
 }
 
 int16_t castlingmovgen(PARAMTYPE* P) {
+    // Either castling needs the king on its first square (CalcCastling's first test), so a
+    // king that has left it spares both tests.
+    if (PieceTab[Player][0].isquare != CastMove[Player][0].castold) return 0;
     MOVETYPE& m = MovTab[Depth];
     m.spe = 1;
     m.movpiece = king;
