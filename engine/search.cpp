@@ -51,6 +51,7 @@ struct SEARCHTYPE {
     int16_t zerowindow;    // the move is being searched with a null window
     MOVGENTYPE movgentype; // phase of the move being tried
     int16_t incheck;       // the side to move is in check; -1 until first asked
+    SQUARESET earlier;     // quiet phase: where the moves tried before land
 };
 
 // The parameters of one node.
@@ -124,6 +125,17 @@ MAXTYPE search(MAXTYPE alpha, MAXTYPE beta, int16_t ply, INFTYPE* inf, LINETYPE*
 // Move generation by phases.
 // ---------------------------------------------------------------------------------------
 
+// Before the quiet moves: the squares where the moves generatedbefore compares them with
+// land (this depth's line entry and killers). A quiet move landing elsewhere is none of
+// them. storeline may later put a quiet move of this phase into the line entry, but each
+// quiet move is generated once, so no later one can equal it.
+inline void NoteEarlierMoves(PARAMTYPE* P) {
+    SQUARESET squares = 0;
+    if (Depth < LINELENGTH) squares |= SquareBit((*P->bestline)[Depth].new1);
+    for (const MOVETYPE& k : killingmove[Depth]) squares |= SquareBit(k.new1);
+    P->S->earlier = squares;
+}
+
 // Whether the node's quiet moves may be decided by CutAtHorizon: a full-width node below
 // the root whose children lie at the horizon, outside the mate search.
 inline bool AtHorizon(const PARAMTYPE* P) {
@@ -137,7 +149,7 @@ inline bool AtHorizon(const PARAMTYPE* P) {
 // written again before the next move is made. True when the move is done with (tried
 // before, or cut); false: loopbody must try it.
 bool CutAtHorizon(PARAMTYPE* P, const MOVETYPE& m) {
-    if (generatedbefore(P)) return true;
+    if ((P->S->earlier & SquareBit(m.new1)) != 0 && generatedbefore(P)) return true;
     MAXTYPE value = MAXTYPE(QuietStatEvalu(m) - P->inf->value);
     if (P->alpha < value) return false;
     bool check = PieceAttacks(m.movpiece, Player, m.new1, PieceTab[Opponent][0].isquare);
@@ -312,6 +324,7 @@ void searchmovgen(PARAMTYPE* P) {
     } else {
         // Step 6. Castling, then the quiet moves: pawns first, the king last.
         if (castlingmovgen(P)) return;
+        NoteEarlierMoves(P);
         for (int i = PawnNo[Player]; i >= 0; i--) {
             const PIECETAB& piece = PieceTab[Player][i];
             if (piece.ipiece != empty && noncapmovgen(piece.isquare, P)) return;
