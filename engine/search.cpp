@@ -299,9 +299,10 @@ void searchmovgen(PARAMTYPE* P) {
     // Step 3. The killers of this depth, if still possible.
     S->movgentype = kill;
     if (!S->capturesearch) {
-        for (int slot = 0; slot < 2; slot++) {
-            MovTab[Depth] = killingmove[Depth][slot];
-            if (MovTab[Depth].movpiece != empty && KillMovGen(MovTab[Depth]) && loopbody(P)) return;
+        for (const MOVETYPE& killer : killingmove[Depth]) {
+            if (killer.movpiece == empty || !KillMovGen(killer)) continue;
+            MovTab[Depth] = killer;
+            if (loopbody(P)) return;
         }
     }
     // Step 4. Other captures, most valuable victim first.
