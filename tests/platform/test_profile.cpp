@@ -88,6 +88,32 @@ TEST_F(ProfileTest, StringKeysAreCutToTheBuffer) {
     EXPECT_EQ(GetString("BlackSquare", "defaultish", 4), "def");
 }
 
+// The file is read in pieces of a few kilobytes: lines across a piece's end, a last line
+// without its terminator, and the CR LF of the first line kept by a write.
+TEST_F(ProfileTest, LinesAreFoundWhereverTheFileEnds) {
+    const std::string longLine = "Notes=" + std::string(9000, 'x');
+    struct Case {
+        std::string text;
+        const char* key;
+        int expected;
+    } cases[] = {
+        {"[QUENDAL]\nLevel=7", "Level", 7},
+        {"[QUENDAL]\r\nLevel=7\r\nMaxLevel=8", "MaxLevel", 8},
+        {"[QUENDAL]\n" + longLine + "\nLevel=7\n", "Level", 7},
+        {"[QUENDAL]\n" + std::string(4085, ';') + "\nLevel=7\n", "Level", 7},
+        {"[QUENDAL]\n" + longLine, "Level", 42},
+        {"", "Level", 42},
+    };
+    for (const Case& c : cases) {
+        WriteIni(c.text);
+        EXPECT_EQ(GetPrivateProfileInt("QUENDAL", c.key, 42, "quendal.ini"), c.expected)
+            << c.text.substr(0, 40);
+    }
+    WriteIni("[QUENDAL]\r\nLevel=2");
+    ASSERT_EQ(WritePrivateProfileString("QUENDAL", "MaxLevel", "23", "quendal.ini"), 1);
+    EXPECT_EQ(ReadIni(), "[QUENDAL]\r\nLevel=2\r\nMaxLevel=23\r\n");
+}
+
 TEST_F(ProfileTest, WriteThenReadOnAFirstRun) {
     // Nothing there yet: the directory and the file are made.
     ASSERT_EQ(WritePrivateProfileString("QUENDAL", "AverageTime", "5.000000", "quendal.ini"), 1);
