@@ -4,7 +4,9 @@
 #include "platform/private/native.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QVariant>
 
@@ -167,6 +169,41 @@ private:
 static void WatchForPopups(QWidget* widget, bool keysOnly) {
     if (!widget->findChild<QObject*>(PopupMaker::Name, Qt::FindDirectChildrenOnly))
         widget->installEventFilter(new PopupMaker(widget, keysOnly));
+}
+
+static void SendKey(QWidget* to, QEvent::Type type, Qt::Key key) {
+    QKeyEvent event(type, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(to, &event);
+}
+
+static bool HasOpenablePopup(const QMenuBar* bar) {
+    for (const QAction* a : bar->actions())
+        if (a->menu() && a->isEnabled() && a->isVisible()) return true;
+    return false;
+}
+
+// Qt offers no call that puts a bar into its keyboard mode, only its keys: so F10 is
+// given to the bar as the lone Alt press and release that highlight its first item, the
+// Right arrow past any commands before the first popup, and the Down arrow that opens
+// that popup at its first item. A bar of commands only is left alone: its highlighted
+// item would not show, yet take the keys.
+void EnterMenuBar(HWND hwnd) {
+    Window::Native* n = IsWindow(hwnd) ? hwnd->NativeSide() : nullptr;
+    if (!n || !n->menu || !n->bar || !n->bar->isVisible()) return;
+    if (QApplication::activePopupWidget() || n->bar->hasFocus()) return; // entered already
+    MakeMenuPopups(hwnd);
+    QMenuBar* bar = n->bar;
+    if (!HasOpenablePopup(bar)) return;
+    // The press goes up from the window's keys, as the bar sees Alt there (not yet held);
+    // the release straight to the bar, so the program's window does not see it.
+    SendKey(n->client, QEvent::ShortcutOverride, Qt::Key_Alt);
+    SendKey(bar, QEvent::KeyRelease, Qt::Key_Alt);
+    if (!bar->hasFocus()) return; // a style without keyboard entry into the bar
+    for (qsizetype i = 0; i < bar->actions().size(); ++i) {
+        if (!bar->activeAction() || bar->activeAction()->menu()) break;
+        SendKey(bar, QEvent::KeyPress, Qt::Key_Right);
+    }
+    SendKey(bar, QEvent::KeyPress, Qt::Key_Down);
 }
 
 static void ApplyMenuToBar(HWND hwnd) {

@@ -16,6 +16,8 @@
 //                               {"&Help", 0, MF_POPUP | MF_HELP, HelpMenu}};
 //
 // The text after a tab is only shown; keys are the accelerator table's (messages.h).
+// F10 pressed alone, when the window leaves WM_SYSKEYDOWN to DefWindowProc, opens the
+// bar's first popup at its first item.
 #pragma once
 
 #include "platform/types.h"

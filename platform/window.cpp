@@ -217,6 +217,10 @@ LRESULT Window::DefWindowProc(MSG& msg) {
             // Alt+F4 that the window manager left to us is a close request as well.
             if (msg.wParam == VK_F4 && (msg.lParam & KEY_ALT_DOWN) && !(Attr.Style & WS_CHILD))
                 SendMessage(this, WM_CLOSE, 0, 0);
+            // F10 alone enters the menu bar; Shift+F10 is left to context menus.
+            if (msg.wParam == VK_F10 &&
+                !(msg.lParam & (KEY_SHIFT_DOWN | KEY_CONTROL_DOWN | KEY_ALT_DOWN)))
+                EnterMenuBar(this);
             return 0;
         case WM_COMMAND: return DefCommandProc(msg);
         case WM_SETCURSOR:

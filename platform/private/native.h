@@ -167,6 +167,9 @@ void DetachMenu(HMENU menu);
 // The QMenus of the popups of the window's bar, made when first needed (a user reaching for
 // the bar, a test choosing an item); nothing when they exist.
 void MakeMenuPopups(HWND hwnd);
+// What F10 does: the bar's first popup opened at its first item, the keys with the bar;
+// nothing for a bar without popups or one the user is in already.
+void EnterMenuBar(HWND hwnd);
 
 // Translation (translate.cpp): the language the environment asks for, chosen at start.
 void UseLanguageOfEnvironment();
