@@ -84,14 +84,12 @@ static bool OwnMoveMessage(const MSG& msg) {
     return false;
 }
 
-// The search polls after every move it tries, some ten million times a second; looking
-// at the queue on every SCANINTERVAL-th call keeps the poll's share of the search small
-// and still answers a click within microseconds of the next look.
-static constexpr unsigned SCANINTERVAL = 8;
 static unsigned scanCount = 0;
 
 void MessageScan() {
-    if (++scanCount % SCANINTERVAL != 0) return;
+    // The first iteration lasts only a few dozen moves and treats Stop in its own way, so
+    // it looks at every call: a message that arrives during it is seen during it.
+    if (++scanCount % SCANINTERVAL != 0 && MaxDepth > 1) return;
     // A close is waiting: the first iteration drops this as it drops Stop, the next stops.
     if (CloseAfterTurn) SkipSearch = 1;
     MSG msg;

@@ -28,7 +28,13 @@ extern HMENU ThinkMenu;
 // The Depth of the search when a click interrupted it. getprogramstate.
 extern int16_t searchstatedepth;
 
-// Handles at most one pending message for the main window.
+// The search polls after every move it tries, some twenty million times a second; only
+// every SCANINTERVAL-th call looks at the queue. At 64 a message waits a few
+// microseconds for the next look, and the looks cost next to nothing.
+constexpr unsigned SCANINTERVAL = 64;
+
+// Handles at most one pending message for the main window, on every SCANINTERVAL-th call
+// (on every call in the first iteration).
 void MessageScan();
 // Takes back the search's moves (and the predicted move while pondering): the board holds
 // the game position.

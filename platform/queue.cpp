@@ -18,8 +18,9 @@ using SteadyClock = std::chrono::steady_clock;
 static std::deque<MSG> messageQueue;
 
 // Peeks read the clock only every PumpCheckInterval-th time and let Qt run at most once
-// per PumpPeriod, so that a poll with nothing to do costs a few nanoseconds.
-static constexpr unsigned PumpCheckInterval = 64;
+// per PumpPeriod, so that a poll with nothing to do costs a few nanoseconds. The search
+// peeks once in 64 moves tried, so the clock is read about every 500 moves.
+static constexpr unsigned PumpCheckInterval = 8;
 static constexpr auto PumpPeriod = std::chrono::milliseconds(1);
 static unsigned peekCount = 0;
 static SteadyClock::time_point lastPump;

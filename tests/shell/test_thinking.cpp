@@ -538,8 +538,10 @@ TEST_F(ThinkingTest, MessageScanTakesOneMessageAndTreatsItByTheMode) {
         } else {
             SimulateKey(hwnd, VK_BACK, KEY_ALT_DOWN);
         }
-        // The queue is looked at on one call in so many; this many calls look once.
-        for (int i = 0; i < 8; i++) MessageScan();
+        // After the first iteration the queue is looked at on one call in so many; this
+        // many calls look once.
+        MaxDepth = 2;
+        for (unsigned i = 0; i < SCANINTERVAL; i++) MessageScan();
         EXPECT_EQ(SkipSearch, c.skipAfter);
         EXPECT_EQ(AutoPlay, c.autoPlayAfter);
         EXPECT_EQ(MessageToPost, 0);
@@ -552,7 +554,7 @@ TEST_F(ThinkingTest, MessageScanTakesOneMessageAndTreatsItByTheMode) {
         if (c.waitingAfter) expected.push_back(c.waitingAfter);
         EXPECT_EQ(commands, expected);
     }
-    Analysis = Opan = ComputerThinking = AutoPlay = SkipSearch = 0;
+    Analysis = Opan = ComputerThinking = AutoPlay = SkipSearch = MaxDepth = 0;
     EXPECT_EQ(MoveNo, 0);
 }
 
