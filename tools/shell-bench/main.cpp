@@ -1,8 +1,12 @@
 // shell-bench: the search inside the real main window.
-//   shell-bench [speed]   each position searched twice in this process: polling nothing
+//   shell-bench [speed [rounds]]
+//                         each position searched twice in this process: polling nothing
 //                         (as quendal-bench does) and with the window's poll and panel
 //                         hooks over an idle queue; node counts must agree; prints knps
-//                         of both and the ratio
+//                         of both and the ratio. With rounds > 1 the pair is searched that
+//                         many times, the order swapped each round, and each side's
+//                         fastest time counts: on a busy machine the others' load then
+//                         mostly drops out of the ratio
 //   shell-bench click     clicks on the board during searches, each made right after a
 //                         poll (the longest wait for the next one); prints the delay to
 //                         the window's click handler: mean, worst
@@ -78,7 +82,7 @@ RESULT Search(const BENCHPOSITION& b) {
 
 void PollNothing() {}
 
-int Speed() {
+int Speed(int rounds) {
     double plainSeconds = 0, windowSeconds = 0;
     uint64_t plainNodes = 0, windowNodes = 0;
     const SEARCHHOOKS windowHooks = SearchHooks;
@@ -86,11 +90,25 @@ int Speed() {
     // made on first use.
     Search({"warm-up", BenchPositions[0].fen, 4});
     for (const BENCHPOSITION& b : BenchPositions) {
-        ResetSearchHooks();
-        SearchHooks.poll = PollNothing;
-        RESULT plain = Search(b);
-        SearchHooks = windowHooks;
-        RESULT polled = Search(b);
+        auto searchPlain = [&] {
+            ResetSearchHooks();
+            SearchHooks.poll = PollNothing;
+            RESULT r = Search(b);
+            SearchHooks = windowHooks;
+            return r;
+        };
+        RESULT plain = searchPlain(), polled = Search(b);
+        bool repeatable = true;
+        auto keepFaster = [&](RESULT& kept, const RESULT& r) {
+            repeatable = repeatable && r.nodes == kept.nodes;
+            if (r.seconds < kept.seconds) kept = r;
+        };
+        for (int round = 1; round < rounds; round++) {
+            if (round % 2) keepFaster(polled, Search(b));
+            keepFaster(plain, searchPlain());
+            if (round % 2 == 0) keepFaster(polled, Search(b));
+        }
+        if (!repeatable) polled.nodes = ~plain.nodes; // reported and failed as a difference
         plainNodes += plain.nodes, plainSeconds += plain.seconds;
         windowNodes += polled.nodes, windowSeconds += polled.seconds;
         std::printf("%-14s depth %2d  nodes %10llu  plain %.3f s  window %.3f s  %s\n", b.name,
@@ -147,12 +165,14 @@ int main(int argc, char** argv) {
     ShowWindow(window->HWindow(), SW_SHOW);
     UseLib = 0;
     int status;
-    if (argc == 1 || (argc == 2 && !std::strcmp(argv[1], "speed")))
-        status = Speed();
+    const bool speed = argc == 1 || !std::strcmp(argv[1], "speed");
+    const int rounds = speed && argc == 3 ? std::atoi(argv[2]) : 1;
+    if (speed && argc <= 3 && rounds >= 1)
+        status = Speed(rounds);
     else if (argc == 2 && !std::strcmp(argv[1], "click"))
         status = ClickDelay();
     else {
-        std::fprintf(stderr, "usage: shell-bench [speed | click]\n");
+        std::fprintf(stderr, "usage: shell-bench [speed [rounds] | click]\n");
         status = 2;
     }
     window->Destroy();
