@@ -68,7 +68,10 @@ void StartSurfaceReserve(int scale) {
     reserve.size = bytes;
     reserve.open = true;
     reserve.touching = StartThreadElsewhere(TouchPages, &reserve.toucher);
-    if (!reserve.touching) touched.store(bytes); // no thread: the surfaces fault in their pages
+    if (!reserve.touching) { // nobody fills its pages white: surfaces are made as without it
+        munmap(base, bytes);
+        reserve = Reserve{};
+    }
 }
 
 static void UnmapIfUnused() {
