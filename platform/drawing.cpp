@@ -21,12 +21,9 @@
 #include <vector>
 
 Bitmap::Bitmap(int w, int h, int s, bool isMono)
-    : Bitmap(w, h, s, isMono, isMono ? 0xFFFFFFFFu : 0xFF000000u) {}
-
-Bitmap::Bitmap(int w, int h, int s, bool isMono, QRgb fill)
     : Bitmap(w, h, s, isMono,
              QImage(std::max(w, 1) * s, std::max(h, 1) * s, QImage::Format_RGB32)) {
-    image.fill(fill);
+    image.fill(isMono ? Qt::white : Qt::black);
 }
 
 Bitmap::Bitmap(int w, int h, int s, bool isMono, QImage device)

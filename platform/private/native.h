@@ -42,9 +42,8 @@ public:
 class Bitmap : public GdiObject {
 public:
     // A bitmap of `w` x `h` logical pixels at `scale` device pixels per logical pixel:
-    // black (white when mono), all `fill`, or showing `device` (already at the scale).
+    // black (white when mono), or showing `device` (already at the scale).
     Bitmap(int w, int h, int scale, bool mono);
-    Bitmap(int w, int h, int scale, bool mono, QRgb fill);
     Bitmap(int w, int h, int scale, bool mono, QImage device);
     int width;
     int height;
