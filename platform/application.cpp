@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QDBusConnection>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
