@@ -47,11 +47,7 @@ inline int16_t PieceAttacks(PIECETYPE apiece, COLORTYPE acolor, SQUARETYPE asqua
     }
     const ATTACKTABTYPE& e = AttackTab[square - asquare];
     if ((e.pieceset & BitTab[apiece]) == 0) return 0;
-    if (apiece == king || apiece == knight) return 1;
-    int s = asquare;
-    do s += e.direction;
-    while (s != square && Board[s].piece == empty);
-    return s == square;
+    return apiece == king || apiece == knight || PathClear(asquare, square, e.direction);
 }
 // A set of board squares, one bit each: bit 8 * rank + file.
 using SQUARESET = uint64_t;
