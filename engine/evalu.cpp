@@ -339,6 +339,5 @@ MAXTYPE StatEvaluPawns(const MOVETYPE& move) {
         RemovePawn(Opponent, move.new1 & 7);
         value -= Restructured(Opponent);
     }
-    return MAXTYPE(value + PVTable[Player][move.movpiece][move.new1] -
-                   PVTable[Player][move.movpiece][move.old]);
+    return MAXTYPE(value + QuietStatEvalu(move));
 }

@@ -52,7 +52,7 @@ inline int CaptureValue(const MOVETYPE& move) {
     return value;
 }
 // StatEvalu of a move that is neither special nor a capture (it only moves a piece from
-// one square to another), without writing pawnbit[Depth].
+// one square to another), without writing pawnbit[Depth]; of any move, that part.
 inline MAXTYPE QuietStatEvalu(const MOVETYPE& move) {
     const int16_t(&pv)[BOARDSIZE] = PVTable[Player][move.movpiece];
     return MAXTYPE(pv[move.new1] - pv[move.old]);
