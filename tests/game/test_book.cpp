@@ -65,7 +65,7 @@ int Index(const std::string& san) {
 // Plays the moves (algebraic, separated by blanks) from the current position.
 void Play(const std::string& moves) {
     std::istringstream words(moves);
-    for (std::string san; words >> san;) BookGamePlay(San(san));
+    for (std::string san; words >> san;) PlayRecordMove(San(san));
 }
 
 // Seeds the generator so that the choice's draw (rand() * 16 / 32768) comes out r.

@@ -7,6 +7,7 @@
 #include "engine/fen.h"
 #include "engine/movestr.h"
 #include "game/book.h"
+#include "game/small.h"
 #include "tests/engine/helpers.h"
 #include "tools/mkbook/bookgame.h"
 #include "tools/mkbook/booktree.h"
@@ -138,7 +139,7 @@ TEST(BookTree, EveryLineOfAWrittenBookIsFoundAgain) {
             ASSERT_TRUE(FindSanMove(san, m, index, error)) << error;
             indices.push_back(index);
             moves.back().push_back(m);
-            BookGamePlay(m);
+            PlayRecordMove(m);
         }
         AddLine(root, indices);
     }
@@ -153,7 +154,7 @@ TEST(BookTree, EveryLineOfAWrittenBookIsFoundAgain) {
         for (size_t j = 0; j < line.size(); j++) {
             CalcLibNo();
             EXPECT_GT(LibNo, 0) << "after " << j << " moves";
-            BookGamePlay(line[j]);
+            PlayRecordMove(line[j]);
         }
     }
 }

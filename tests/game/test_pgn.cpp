@@ -43,7 +43,7 @@ void Play(const std::string& text, SCOREKIND kind = USERMOVE, MAXTYPE value = 0,
     MOVETYPE move = Found(text);
     ASSERT_NE(move.movpiece, empty) << text;
     ScorePlayed(move, kind, value, int16_t(depth));
-    BookGamePlay(move);
+    PlayRecordMove(move);
 }
 
 void PlayAll(std::initializer_list<const char*> moves) {
@@ -399,7 +399,7 @@ void RandomGame(size_t plies, uint32_t seed) {
         MOVETYPE move = list[1 + Rand15() % n];
         SCOREKIND kind = Score.played % 3 == 0 ? COMPUTERMOVE : USERMOVE;
         ScorePlayed(move, kind, MAXTYPE(Rand15() - 16384), int16_t(Rand15() % 20));
-        BookGamePlay(move);
+        PlayRecordMove(move);
     }
 }
 
@@ -436,7 +436,7 @@ TEST(PgnRoundTrip, GamesFromSetUpPositionsAndWithPromotionsReadBack) {
             if (n == 0) break;
             MOVETYPE move = list[1 + Rand15() % n];
             ScorePlayed(move);
-            BookGamePlay(move);
+            PlayRecordMove(move);
         }
         std::vector<SCOREMOVE> moves = Score.moves;
         std::string fen = ScoreFen(), pgn = WritePgn(Tags(), false);

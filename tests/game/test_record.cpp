@@ -22,7 +22,7 @@ const MOVETYPE e2e4 = Move("e2", "e4", pawn), e7e5 = Move("e7", "e5", pawn),
 
 TEST(GameRecord, ResetMovesLeavesAnEmptyRecord) {
     BookGameStart();
-    BookGamePlay(e2e4);
+    PlayRecordMove(e2e4);
     ResetMoves();
     EXPECT_EQ(Depth, -1);
     EXPECT_EQ(MovTab[-1].movpiece, empty);
@@ -52,7 +52,7 @@ TEST(GameRecord, MakeAndTakeBackKeepSidesCountAndDepth) {
 
 TEST(GameRecord, StoredMovesStackBelowMinusOne) {
     BookGameStart();
-    for (const MOVETYPE& m : {e2e4, e7e5, g1f3}) BookGamePlay(m);
+    for (const MOVETYPE& m : {e2e4, e7e5, g1f3}) PlayRecordMove(m);
     EXPECT_EQ(Depth, -1);
     EXPECT_EQ(MoveNo, 3);
     EXPECT_TRUE(Same(MovTab[-1], g1f3));
@@ -64,7 +64,7 @@ TEST(GameRecord, StoredMovesStackBelowMinusOne) {
 
 TEST(GameRecord, UndoRedoAndANewMoveDropTheRedoTail) {
     BookGameStart();
-    for (const MOVETYPE& m : {e2e4, e7e5, g1f3}) BookGamePlay(m);
+    for (const MOVETYPE& m : {e2e4, e7e5, g1f3}) PlayRecordMove(m);
     TakeBackMove(&MovTab[Depth]);
     TakeBackMove(&MovTab[Depth]);
     EXPECT_EQ(Depth, -3);
@@ -105,7 +105,7 @@ TEST(GameRecord, ALongGameKeepsTheLast103Plies) {
         std::vector<MOVETYPE> moves(list + 1, list + 1 + LegalMoveList(list));
         ASSERT_FALSE(moves.empty()) << "the game ended early; choose another seed";
         MOVETYPE m = moves[Rand15() % moves.size()];
-        BookGamePlay(m);
+        PlayRecordMove(m);
         played.push_back(m);
         ASSERT_EQ(Depth, -1);
         ASSERT_EQ(MoveNo, static_cast<int>(played.size()));
@@ -125,7 +125,7 @@ TEST(GameRecord, ALongGameKeepsTheLast103Plies) {
 void PlayMoves(const std::string& text) {
     for (size_t at = 0; at + 4 <= text.size(); at += 5) {
         SQUARETYPE from = Sq(text.substr(at, 2).c_str()), to = Sq(text.substr(at + 2, 2).c_str());
-        BookGamePlay({to, from, 0, Board[from].piece, Board[to].piece});
+        PlayRecordMove({to, from, 0, Board[from].piece, Board[to].piece});
     }
 }
 

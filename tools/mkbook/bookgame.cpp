@@ -13,10 +13,3 @@ void BookGameStart() {
     MoveNo = 0;
     UseLib = 200;
 }
-
-void BookGamePlay(const MOVETYPE& move) {
-    AdjustMoves();
-    MovTab[0] = move;
-    MakeMove(&MovTab[0]);
-    StoreMoves();
-}

@@ -16,6 +16,7 @@
 
 #include "engine/movgen.h"
 #include "game/book.h"
+#include "game/small.h"
 #include "tools/mkbook/bookgame.h"
 #include "tools/mkbook/booktree.h"
 #include "tools/mkbook/san.h"
@@ -56,7 +57,7 @@ bool ReadMoves(OpeningLine& line, const std::string& where, const std::string& t
         }
         line.moves.push_back(move);
         line.indices.push_back(index);
-        BookGamePlay(move);
+        PlayRecordMove(move);
     }
     if (line.moves.empty()) {
         Fail(where, "no move of the line fits in the book");
@@ -122,7 +123,7 @@ void CheckLine(const OpeningLine& line, const std::string& where) {
             return Fail(where, "not in book after " + std::to_string(j) + " moves");
         if (!ListHolds(line.indices[j]))
             return Fail(where, "move " + std::to_string(j + 1) + " is missing from its list");
-        BookGamePlay(line.moves[j]);
+        PlayRecordMove(line.moves[j]);
     }
 }
 
