@@ -25,7 +25,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,11 +43,13 @@ static xcb_connection_t* x = nullptr;
 static xcb_window_t root = 0;
 static uint8_t damageEvent = 0; // the DAMAGE extension's DamageNotify event code
 
+using Picture = std::vector<uint8_t>;
+
 struct Mapped {
     double ms = -1;      // launch to the top-level window's MapNotify; -1: never mapped
     double frameMs = -1; // launch to the first frame equal to the finished picture; -1: none
     int width = 0, height = 0;
-    std::vector<uint8_t> picture; // the finished picture, when asked for
+    Picture picture; // the finished picture, when asked for
 };
 
 // Starts the command with the scratch directories in its environment.
@@ -79,8 +80,6 @@ static pid_t Launch(const std::vector<std::string>& command, const fs::path& scr
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
-
-using Picture = std::vector<uint8_t>;
 
 // The window's pixels as the screen shows them (its children included), without the
 // unused byte of each 32-bit pixel.
