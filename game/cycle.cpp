@@ -69,7 +69,6 @@ static bool ThinkAwhile() {
     Analysis = 0;
     Opan = 1;
     PlayRecordMove(HintLine[0]);
-    AdjustMoves();
     Depth = 0;
     FindMove(MaxLevel);
     Depth = -1;
